@@ -1,0 +1,47 @@
+#include "game/Helpers.h"
+
+#include <cmath>
+
+#include "game/Constants.h"
+#include "platform/Cp932.h"
+#include "platform/forms/Types.h"
+
+namespace vek {
+
+int GetRandom(Random& random, int n) {
+    const float r = random.Next();
+    const float product = static_cast<float>(n) * r;
+    return static_cast<int>(product);
+}
+
+void WaitTime(EventPump& pump, float seconds) { WaitSeconds(pump, seconds); }
+
+std::u16string FatalErrorPrompt(std::u16string_view label, float number) {
+    std::u16string prompt(label);
+    if (number == 0) return prompt;
+    const long value = std::lround(number);
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    prompt += u" でエラーが発生しました。 ";
+    prompt += u'\r';
+    prompt += u"エラー番号 ";
+    prompt += value < 0 ? u'-' : u' ';
+    prompt += FromUtf8(digits);
+    return prompt;
+}
+
+void FatalError(Context& ctx, std::u16string_view label, float number) {
+    const auto prompt = FatalErrorPrompt(label, number);
+    ctx.env.MsgBox(prompt, forms::msgbox::Critical, u"致命的エラー!!");
+    try {
+        ctx.file1.Close();
+    } catch (const FileError&) {
+        // Failures inside the fatal report are ignored.
+    }
+    ctx.env.End(1);
+}
+
+std::filesystem::path Context::DataFile(std::u16string_view name) const {
+    return app.folder / std::filesystem::path(ToUtf8(name));
+}
+
+}  // namespace vek

@@ -1,0 +1,27 @@
+#pragma once
+// Fixed-length text fields in code page 932, the Japanese ANSI code page.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vek {
+
+// Encode into exactly `size` bytes: left-aligned, blank-padded, cut at a
+// character boundary; a character the code page lacks becomes '?'.
+std::vector<std::uint8_t> EncodeField(std::u16string_view text, std::size_t size);
+void EncodeFieldInto(std::u16string_view text, std::span<std::uint8_t> out);
+// Decode bytes; bytes that are not CP932 become U+FFFD. Never fails.
+std::u16string DecodeBytes(std::span<const std::uint8_t> bytes);
+
+// A fixed text of n UTF-16 units: cut or padded with blanks.
+std::u16string FixText(std::u16string_view text, std::size_t n);
+// Decode a field and fit it to n units, the way a fixed text receives it.
+std::u16string DecodeField(std::span<const std::uint8_t> bytes, std::size_t n);
+
+std::u16string FromUtf8(std::string_view s);
+std::string ToUtf8(std::u16string_view s);
+
+}  // namespace vek

@@ -1,0 +1,18 @@
+#pragma once
+// The logged-on user's name, delivered the way the original system call
+// filled its 21-byte buffer.
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace vek {
+
+// The login name of the current user, or nullopt when there is none.
+std::optional<std::u16string> LoginName();
+
+// Fills a buffer of `size` blanks with the name and one NUL. A name needing
+// more than size-1 bytes in CP932 counts as a failed call: the buffer stays blank.
+// The result is decoded back and fitted to `size` characters.
+std::u16string UserNameBuffer(const std::optional<std::u16string>& name, std::size_t size = 21);
+
+}  // namespace vek

@@ -1,0 +1,2 @@
+// The headless harness lives beside this file.
+namespace vek::testing {}
