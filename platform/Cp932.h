@@ -13,6 +13,8 @@ namespace vek {
 // character boundary; a character the code page lacks becomes '?'.
 std::vector<std::uint8_t> EncodeField(std::u16string_view text, std::size_t size);
 void EncodeFieldInto(std::u16string_view text, std::span<std::uint8_t> out);
+// The whole text in CP932, unpadded; '?' for a character the code page lacks.
+std::vector<std::uint8_t> EncodeText(std::u16string_view text);
 // Decode bytes; bytes that are not CP932 become U+FFFD. Never fails.
 std::u16string DecodeBytes(std::span<const std::uint8_t> bytes);
 

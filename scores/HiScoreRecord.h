@@ -4,24 +4,43 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace vek {
 
 constexpr std::size_t HiScoreRecordSize = 360;
+constexpr std::size_t HiScoreNameLen = 14;  // characters in memory, bytes on disk
+constexpr std::size_t HiScoreYmdLen = 8;    // "yy.mm.dd"
+constexpr int MaxRows = 10;
+constexpr int MinRows = 5;
 
 struct HiScoreRecord {
-    std::array<std::u16string, 10> MaxName;  // fixed texts of 14
-    std::array<std::u16string, 10> MaxYmd;   // fixed texts of 8, "yy.mm.dd"
-    std::array<int, 10> MaxTen{};
-    std::array<std::u16string, 5> MinName;
-    std::array<std::u16string, 5> MinYmd;
-    std::array<int, 5> MinTen{};
+    // Fixed texts: a name always holds 14 characters, a date 8; never assigned, they hold NULs.
+    std::array<std::u16string, MaxRows> MaxName;
+    std::array<std::u16string, MaxRows> MaxYmd;
+    std::array<std::int16_t, MaxRows> MaxTen{};  // highest first
+    std::array<std::u16string, MinRows> MinName;
+    std::array<std::u16string, MinRows> MinYmd;
+    std::array<std::int16_t, MinRows> MinTen{};  // lowest first
 
     HiScoreRecord();
     bool operator==(const HiScoreRecord&) const = default;
 };
 
+// The record's bytes at their offsets; names and dates in code page 932.
 std::array<std::uint8_t, HiScoreRecordSize> EncodeHiScore(const HiScoreRecord& record);
 HiScoreRecord DecodeHiScore(std::span<const std::uint8_t, HiScoreRecordSize> bytes);
+
+// Every best row (name, ymd, bestTen), then every worst row (name, ymd, worstTen).
+void FillHiScoreDefaults(HiScoreRecord& record, std::u16string_view name, std::u16string_view ymd,
+                         std::int16_t bestTen, std::int16_t worstTen);
+// The game's defaults for an empty file: "....." "96.01.01", 100 best and 0 worst.
+void SetGameDefaults(HiScoreRecord& record);
+
+// The best-table insertion: the entry goes above the first row whose total is
+// lower, or equal with a date text not greater than `ymd`; row 9 falls out.
+void InsertBest(HiScoreRecord& record, std::u16string_view name, std::u16string_view ymd, std::int16_t ten);
+// The worst-table insertion: the same over rows 0 to 4, lowest first.
+void InsertWorst(HiScoreRecord& record, std::u16string_view name, std::u16string_view ymd, std::int16_t ten);
 
 }  // namespace vek

@@ -1,0 +1,76 @@
+#include "game/CardPictures.h"
+
+#include <array>
+#include <string>
+
+namespace vek {
+
+namespace {
+
+using forms::CardFace;
+using forms::Color;
+
+constexpr int ColourCount = 4;
+constexpr int KindsPerColour = 13;
+
+// The disc of the wild cards and the back carries the four colours of the
+// colour labels, so a player links them at a glance.
+constexpr std::array<Color, 4> DiscColours{{{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 0}}};
+
+CardFace ColouredFace(int colour, int kind) {
+    static const std::array<std::u16string, 3> bigSigns{u"D", u"R", u"S"};
+    static const std::array<std::u16string, 3> cornerWords{u"Draw", u"Reverse", u"Skip"};
+    CardFace face;
+    face.kind = CardFace::Kind::Coloured;
+    face.colour = CardColour(colour);
+    if (kind <= 9) {
+        face.big = std::u16string(1, static_cast<char16_t>(u'0' + kind));
+        face.corner = face.big;
+    } else {
+        face.big = bigSigns[kind - 10];
+        face.corner = cornerWords[kind - 10];
+    }
+    return face;
+}
+
+CardFace BlackFace(CardFace::Kind kind, std::u16string big, std::u16string corner) {
+    CardFace face;
+    face.kind = kind;
+    face.colour = forms::colors::Black;
+    face.big = std::move(big);
+    face.corner = std::move(corner);
+    face.disc = DiscColours;
+    return face;
+}
+
+}  // namespace
+
+Color CardColour(int colour) {
+    // Pure colours of the 16-colour palette, matching the colour labels.
+    static constexpr std::array<Color, ColourCount> bodies{
+        {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 0}}};
+    return bodies[colour];
+}
+
+std::vector<forms::PictureSpec> CardPictureSpecs() {
+    std::vector<forms::PictureSpec> specs;
+    specs.reserve(ColourCount * KindsPerColour + 3);
+    for (int colour = 0; colour < ColourCount; ++colour) {
+        for (int kind = 0; kind < KindsPerColour; ++kind) specs.emplace_back(ColouredFace(colour, kind));
+    }
+    specs.emplace_back(BlackFace(CardFace::Kind::Wild, u"C", u"Color"));
+    specs.emplace_back(BlackFace(CardFace::Kind::Wild, u"D", u"Draw"));
+    specs.emplace_back(BlackFace(CardFace::Kind::Back, u"", u""));
+    return specs;
+}
+
+forms::PictureSpec ProgramIconSpec() {
+    // A little hand: the back, a blue 3 and a red 7 on top.
+    forms::ProgramIcon icon;
+    icon.fan = {BlackFace(CardFace::Kind::Back, u"", u""), ColouredFace(0, 3), ColouredFace(2, 7)};
+    return icon;
+}
+
+forms::PictureSpec ArrowSpec(bool pointsLeft) { return forms::ArrowIcon{pointsLeft}; }
+
+}  // namespace vek

@@ -1,0 +1,71 @@
+#pragma once
+// The card table: the program's only top-level window.
+#include <memory>
+
+#include "game/Context.h"
+#include "game/TablePictures.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Form.h"
+
+namespace vek {
+
+class frm_Main : public forms::Form {
+public:
+    explicit frm_Main(Context& ctx);
+
+    Context& Ctx() const { return ctx_; }
+    const TablePictures& Pictures() const { return pictures_; }
+
+    // Table operations.
+    void SetCardInfo(int c);
+    void SetDisplay();
+    void InitTable();
+    void ClearTable();
+    void InitData();
+    void SetPlayer();
+
+    // Controls, in the order the window defines them (back to front).
+    forms::ControlArray<forms::Image> img_Card;  // the hidden picture store
+    forms::Label lbl_Name0, lbl_Name1, lbl_Name2, lbl_Name3;
+    forms::Label lbl_Win0, lbl_Win1, lbl_Win2, lbl_Win3;
+    forms::ControlArray<forms::Label> lbl_Color;
+    forms::Image img_Left, img_Right;
+    forms::Label lbl_Draw, lbl_DrawSu;
+    forms::ControlArray<forms::Image> img_Card0, img_Card1, img_Card2, img_Card3;
+    forms::Image img_Yama, img_Leave;
+    forms::Shape shp_Mess0, shp_Mess1, shp_Mess2, shp_Mess3;
+    forms::Label lbl_Mess0, lbl_Mess1, lbl_Mess2, lbl_Mess3;
+    forms::Line lin_Think0, lin_Think1, lin_Think2, lin_Think3;
+    forms::CommandButton cmd_Hold, cmd_Leave;
+    forms::PictureBox Picture1;
+    forms::Label lbl_Mess;
+    forms::Timer tim_Game;
+
+    forms::Menu mnu_Game, mnu_Start, mnu_Sep10, mnu_Exit;
+    forms::Menu mnu_Info, mnu_Score, mnu_Hiscore;
+    forms::Menu mnu_Option, mnu_Huki, mnu_Speed, mnu_Auto, mnu_Player;
+    forms::Menu mnu_Help, mnu_Mokuji, mnu_Sep41, mnu_Ver;
+
+    // Place k (0 bottom, 1 left, 2 top, 3 right).
+    forms::Label& lbl_Name(int k);
+    forms::Label& lbl_Win(int k);
+    forms::Shape& shp_Mess(int k);
+    forms::Label& lbl_MessAt(int k);
+    forms::Line& lin_Think(int k);
+    forms::ControlArray<forms::Image>& img_CardAt(int k);
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+
+private:
+    void DefineLayout();
+    void DefineMenu();
+    void mnu_Exit_Click();
+
+    Context& ctx_;
+    TablePictures pictures_;
+};
+
+}  // namespace vek

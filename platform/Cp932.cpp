@@ -1,0 +1,213 @@
+#include "platform/Cp932.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <stdexcept>
+
+namespace vek {
+
+namespace {
+
+// One conversion descriptor per direction, opened once.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert CP932");
+    }
+    ~Converter() { iconv_close(cd_); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts `in` whole; on an invalid or incomplete sequence returns false
+    // and leaves in/inLeft at the offending byte, out holding what came before.
+    bool Run(const char*& in, std::size_t& inLeft, std::string& out) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char buffer[256];
+        while (inLeft > 0) {
+            char* dst = buffer;
+            std::size_t dstLeft = sizeof buffer;
+            const std::size_t r = iconv(cd_, const_cast<char**>(&in), &inLeft, &dst, &dstLeft);
+            out.append(buffer, static_cast<std::size_t>(dst - buffer));
+            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) return false;
+        }
+        return true;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+Converter& Encoder() {
+    thread_local Converter c("CP932", "UTF-16LE");
+    return c;
+}
+
+Converter& Decoder() {
+    thread_local Converter c("UTF-16LE", "CP932");
+    return c;
+}
+
+bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// The CP932 bytes of one character ('?' when the code page lacks it).
+std::string EncodeChar(const char16_t* units, std::size_t count) {
+    char raw[4];
+    for (std::size_t i = 0; i < count; ++i) {
+        raw[2 * i] = static_cast<char>(units[i] & 0xFF);
+        raw[2 * i + 1] = static_cast<char>(units[i] >> 8);
+    }
+    const char* in = raw;
+    std::size_t inLeft = 2 * count;
+    std::string out;
+    if (!Encoder().Run(in, inLeft, out)) return "?";
+    return out;
+}
+
+// Calls emit(bytes) for each character of the text in turn; stops when emit returns false.
+template <class Emit>
+void ForEachChar(std::u16string_view text, Emit&& emit) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t count =
+            (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ? 2 : 1;
+        if (!emit(EncodeChar(text.data() + i, count))) return;
+        i += count;
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeText(std::u16string_view text) {
+    std::vector<std::uint8_t> out;
+    ForEachChar(text, [&](const std::string& bytes) {
+        out.insert(out.end(), bytes.begin(), bytes.end());
+        return true;
+    });
+    return out;
+}
+
+void EncodeFieldInto(std::u16string_view text, std::span<std::uint8_t> out) {
+    std::fill(out.begin(), out.end(), std::uint8_t{0x20});
+    std::size_t used = 0;
+    // A character that does not fit whole ends the field: never half a double-byte character.
+    ForEachChar(text, [&](const std::string& bytes) {
+        if (used + bytes.size() > out.size()) return false;
+        std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<std::ptrdiff_t>(used));
+        used += bytes.size();
+        return true;
+    });
+}
+
+std::vector<std::uint8_t> EncodeField(std::u16string_view text, std::size_t size) {
+    std::vector<std::uint8_t> out(size);
+    EncodeFieldInto(text, out);
+    return out;
+}
+
+std::u16string DecodeBytes(std::span<const std::uint8_t> bytes) {
+    const char* in = reinterpret_cast<const char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    std::string utf16;
+    while (!Decoder().Run(in, inLeft, utf16)) {
+        // Not CP932: one replacement character, then try again from the next byte.
+        utf16.push_back(static_cast<char>(0xFD));
+        utf16.push_back(static_cast<char>(0xFF));
+        ++in;
+        --inLeft;
+    }
+    std::u16string out;
+    out.reserve(utf16.size() / 2);
+    for (std::size_t i = 0; i + 1 < utf16.size(); i += 2) {
+        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(utf16[i]) |
+                                            (static_cast<unsigned char>(utf16[i + 1]) << 8)));
+    }
+    return out;
+}
+
+std::u16string FixText(std::u16string_view text, std::size_t n) {
+    std::u16string out(text.substr(0, std::min(n, text.size())));
+    out.resize(n, u' ');
+    return out;
+}
+
+std::u16string DecodeField(std::span<const std::uint8_t> bytes, std::size_t n) {
+    return FixText(DecodeBytes(bytes), n);
+}
+
+std::u16string FromUtf8(std::string_view s) {
+    std::u16string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    while (i < s.size()) {
+        const unsigned char b = byteAt(i);
+        std::size_t len = 0;
+        char32_t cp = 0;
+        char32_t min = 0;
+        if (b < 0x80) {
+            len = 1, cp = b;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            len = 2, cp = b & 0x1F, min = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3, cp = b & 0x0F, min = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4, cp = b & 0x07, min = 0x10000;
+        }
+        bool ok = len > 0 && i + len <= s.size();
+        for (std::size_t k = 1; ok && k < len; ++k) {
+            const unsigned char c = byteAt(i + k);
+            if ((c & 0xC0) != 0x80) ok = false;
+            cp = (cp << 6) | (c & 0x3F);
+        }
+        if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+        if (!ok) {
+            out.push_back(u'\uFFFD');
+            ++i;
+            continue;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+        i += len;
+    }
+    return out;
+}
+
+std::string ToUtf8(std::u16string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char32_t cp = s[i];
+        if (IsHighSurrogate(s[i]) && i + 1 < s.size() && IsLowSurrogate(s[i + 1])) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+}  // namespace vek

@@ -1,0 +1,85 @@
+#include "platform/qt/ControlWidgets.h"
+
+#include <QKeyEvent>
+
+#include "platform/forms/Control.h"
+#include "platform/forms/Form.h"
+#include "platform/qt/QtConvert.h"
+#include "platform/qt/QtFormPeer.h"
+
+namespace vek::qt {
+
+namespace {
+// Runs the control's click; afterwards the widget shows the model's value
+// again, since Qt has already toggled it on its own.
+void ClickThrough(Bound& bound) {
+    forms::Control* control = bound.BoundControl();
+    if (!control) return;
+    control->RaiseClick();
+    // The handler may have closed the form: then the widget is unbound.
+    if (QtFormPeer* peer = bound.Peer(); peer && bound.BoundControl() == control) peer->ControlChanged(*control);
+}
+}  // namespace
+
+ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { ClickThrough(*this); });
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+TextBoxWidget::TextBoxWidget(QWidget* parent) : QLineEdit(parent) {
+    // Edits that bypass the keys (input methods, paste, cut) reach the model as a whole.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString&) { ReportText(); });
+}
+
+forms::TextBox* TextBoxWidget::Box() const { return static_cast<forms::TextBox*>(BoundControl()); }
+
+void TextBoxWidget::ReportText() {
+    if (forms::TextBox* box = Box()) box->TextEditedByUser(ToU16(text()));
+}
+
+void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
+    forms::TextBox* box = Box();
+    const QString typed = event->text();
+    const bool oneCharacter = typed.size() == 1 && typed[0].unicode() != 0x7f;
+    if (!box || !oneCharacter) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const int character = typed[0].unicode();
+    int key = box->Owner().PreviewKeyPress(character);
+    if (key != 0 && box->KeyPress) box->KeyPress(key);
+    event->accept();
+    // Discarded, or the handler closed the form.
+    if (key == 0 || Box() != box) return;
+    if (key == character) {
+        // A single-line box takes no Enter.
+        if (character != 13) QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (key == 8) {
+        backspace();
+    } else if (key >= 32) {
+        insert(QString(QChar(static_cast<char16_t>(key))));
+    }
+    ReportText();
+}
+
+OptionWidget::OptionWidget(QWidget* parent) : QRadioButton(parent) {
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { ClickThrough(*this); });
+}
+
+CheckWidget::CheckWidget(QWidget* parent) : QCheckBox(parent) {
+    connect(this, &QAbstractButton::clicked, this, [this] { ClickThrough(*this); });
+}
+
+}  // namespace vek::qt

@@ -1,0 +1,34 @@
+#pragma once
+// Labels, images, shapes and lines have no window of their own: their
+// container paints them in the model's stacking order, beneath its windowed
+// children, and finds the one under the mouse.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QPainter;
+
+namespace vek::forms {
+class Control;
+class Label;
+}  // namespace vek::forms
+
+namespace vek::qt {
+
+class QtFormPeer;
+
+// Paints the visible graphical controls held by `container` (nullptr: the form itself).
+void PaintGraphicalControls(QPainter& painter, QtFormPeer& peer, const forms::Control* container);
+
+// The top-most visible, enabled label or image of `container` at `point`;
+// shapes and lines take no clicks.
+forms::Control* HitTest(QtFormPeer& peer, const forms::Control* container, QPoint point);
+
+// The size in pixels an auto-sized label takes for its text: the text's own
+// width, or its width as it stands when the label wraps words.
+QSize AutoSizeOf(const forms::Label& label);
+
+// Where a control lies in its container, in pixels.
+QRect PixelRect(const forms::Control& control);
+
+}  // namespace vek::qt

@@ -1,0 +1,32 @@
+#pragma once
+// Small conversions between the forms model and Qt: texts, colours, fonts.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/Types.h"
+
+namespace vek::qt {
+
+inline QString ToQString(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+inline std::u16string ToU16(const QString& text) {
+    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+}
+inline QColor ToQColor(forms::Color c) { return QColor(c.r, c.g, c.b); }
+
+// "\r\n" and a lone "\r" both break a line.
+QString WithLineBreaks(std::u16string_view text);
+
+// The model's font. Sizes are points at 96 dots per inch, so they become whole
+// pixel sizes (9 pt = 12 px, 11.25 pt = 15 px) that fit the twip layout on any screen.
+QFont ToQFont(const forms::Font& font);
+
+// Maps the fonts the forms name onto faces installed here and makes the
+// toolkit's own default a face with Japanese glyphs. Needs the application object.
+void SetUpFonts();
+
+}  // namespace vek::qt

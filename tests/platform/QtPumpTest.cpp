@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt/QtPump.h"
+
+namespace vek {
+namespace {
+
+// One application for the whole test program; other suites may have made it already.
+void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "platform_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+class QtPumpTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureApplication(); }
+};
+
+TEST_F(QtPumpTest, PostedFunctionRunsAsAnEventOfItsOwn) {
+    QtPump pump;
+    bool ran = false;
+    pump.Post([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    pump.DoEvents();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(QtPumpTest, WaitOfZeroProcessesNoEvent) {
+    QtPump pump;
+    bool ran = false;
+    pump.Post([&] { ran = true; });
+    WaitSeconds(pump, 0.0f);
+    EXPECT_FALSE(ran);
+    pump.DoEvents();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(QtPumpTest, RunUntilEndsOnOurEvents) {
+    QtPump pump;
+    int steps = 0;
+    pump.Post([&] {
+        ++steps;
+        pump.Post([&] { ++steps; });
+    });
+    pump.RunUntil([&] { return steps == 2; });
+    EXPECT_EQ(steps, 2);
+}
+
+TEST_F(QtPumpTest, RunUntilEndsAfterWake) {
+    QtPump pump;
+    bool done = false;
+    QTimer::singleShot(10, [&] {
+        done = true;
+        pump.Wake();
+    });
+    pump.RunUntil([&] { return done; });
+    EXPECT_TRUE(done);
+}
+
+TEST_F(QtPumpTest, RunUntilNoticesAConditionSetByAnotherEvent) {
+    QtPump pump;
+    bool done = false;
+    // Not one of the pump's events, and no Wake: the loop still looks before it sleeps.
+    QTimer::singleShot(10, [&] { done = true; });
+    pump.RunUntil([&] { return done; });
+    EXPECT_TRUE(done);
+}
+
+TEST_F(QtPumpTest, TickIsNotReenteredWhileItsHandlerWaits) {
+    QtPump pump;
+    int depth = 0;
+    int maxDepth = 0;
+    int ticks = 0;
+    bool postedRanDuringWait = false;
+    const auto id = pump.StartTimer(10, [&] {
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        ++ticks;
+        if (ticks == 1) {
+            pump.Post([&] { postedRanDuringWait = true; });
+            WaitSeconds(pump, 0.15f);  // several intervals, with events flowing
+        }
+        --depth;
+    });
+    pump.RunUntil([&] { return ticks >= 3; });
+    pump.StopTimer(id);
+    EXPECT_EQ(maxDepth, 1);
+    EXPECT_TRUE(postedRanDuringWait);
+}
+
+TEST_F(QtPumpTest, TimerStoppedInItsOwnHandlerNeverTicksAgain) {
+    QtPump pump;
+    int ticks = 0;
+    EventPump::TimerId id = 0;
+    id = pump.StartTimer(5, [&] {
+        ++ticks;
+        pump.StopTimer(id);
+    });
+    pump.RunUntil([&] { return ticks >= 1; });
+    WaitSeconds(pump, 0.05f);
+    EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace
+}  // namespace vek

@@ -1,2 +1,0 @@
-// The headless harness lives beside this file.
-namespace vek::testing {}

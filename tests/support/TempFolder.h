@@ -1,0 +1,31 @@
+#pragma once
+// A fresh folder for one test, removed with everything in it afterwards.
+#include <filesystem>
+#include <vector>
+#include <cstdint>
+#include <string>
+
+namespace vek::testing {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::filesystem::path operator/(const std::filesystem::path& name) const { return path_ / name; }
+
+    std::vector<std::uint8_t> Read(const std::filesystem::path& name) const;
+    void Write(const std::filesystem::path& name, const std::vector<std::uint8_t>& bytes) const;
+    bool Exists(const std::filesystem::path& name) const { return std::filesystem::exists(path_ / name); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// "82 A0 20" → bytes; blanks and newlines between bytes are ignored.
+std::vector<std::uint8_t> Hex(std::string_view text);
+
+}  // namespace vek::testing
