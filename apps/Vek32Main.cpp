@@ -1,1 +1,27 @@
-int main() { return 0; }
+// Vek32: the card table on Qt.
+#include <QApplication>
+
+#include "game/Context.h"
+#include "game/frm_Main.h"
+#include "platform/AppInfo.h"
+#include "platform/Random.h"
+#include "platform/forms/Environment.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtPump.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    vek::QtPump pump;
+    vek::qt::QtBackend backend;
+    vek::forms::Environment env(pump, backend);
+    vek::Random random;
+    vek::Context ctx(env, random, vek::AppInfo::ForThisBuild());
+    // Ending the program closes file number 1 first.
+    env.BeforeEnd = [&ctx] { ctx.file1.Close(); };
+
+    vek::frm_Main table(ctx);
+    table.Show();
+    // The table ends the program from its Unload; the loop only ends early
+    // if Qt itself quits.
+    return QApplication::exec();
+}
