@@ -1,5 +1,7 @@
 #include "platform/forms/Environment.h"
 
+#include <cstdlib>
+
 #include "platform/forms/Form.h"
 
 namespace vek::forms {
@@ -20,6 +22,7 @@ void Environment::End(int exitCode) {
         hook();
     }
     backend_.EndProgram(exitCode);
+    std::abort();  // a backend's EndProgram never comes back
 }
 
 void Environment::Activate(Form* form) {
