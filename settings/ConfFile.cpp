@@ -71,7 +71,8 @@ std::u16string SelectPlayerName(Context& ctx) {
         if (!search.found) {
             // A new user is offered the login name; UserKey keeps what the
             // last read left until RewriteConf stamps the key.
-            ctx.ConfData.MyName = FixText(std::u16string_view(keyText).substr(0, conf::NameLen), conf::NameLen);
+            ctx.ConfData.MyName =
+                FixText(std::u16string_view(keyText).substr(0, conf::NameLen), conf::NameLen);
             SetDefaultConf(ctx);
         }
     }

@@ -21,7 +21,8 @@ StoredKey StoreKey(std::u16string_view keyText) {
 
 int ConfPosition(int k) {
     const long position = static_cast<long>(k) * static_cast<long>(ConfRecordSize);
-    if (position > std::numeric_limits<std::int16_t>::max() || position < std::numeric_limits<std::int16_t>::min())
+    if (position > std::numeric_limits<std::int16_t>::max() ||
+        position < std::numeric_limits<std::int16_t>::min())
         throw FileError(EOVERFLOW, "record position " + std::to_string(position) + " does not fit 16 bits");
     return static_cast<int>(position);
 }

@@ -12,7 +12,10 @@ constexpr char16_t DefaultPlayerName[] = u"ぎゃんぶら～";
 }  // namespace
 
 frm_Name::frm_Name(Context& ctx, forms::Form& owner)
-    : forms::Form(ctx.env, "frm_Name"), txt_Name(*this, "txt_Name"), cmd_Ok(*this, "cmd_Ok"), ctx_(ctx),
+    : forms::Form(ctx.env, "frm_Name"),
+      txt_Name(*this, "txt_Name"),
+      cmd_Ok(*this, "cmd_Ok"),
+      ctx_(ctx),
       owner_(owner) {
     SetCaption(u"What's your name ?");
     SetBorderStyle(forms::BorderStyle::FixedSingle);

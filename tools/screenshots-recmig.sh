@@ -110,8 +110,9 @@ win=$(wait_window "データコンバート")
 shoot recmig-version-111.png
 # OK is at 2160,2160 twips, 972 x 372: its middle is pixel 176,156 of the window.
 xdotool mousemove --window "$win" 176 156 click 1
-box=$(wait_window "完了!!")
+wait_window "完了!!" >/dev/null
 shoot recmig-completed.png
-xdotool key --window "$box" Return
-wait "$app_pid" 2>/dev/null || true
-app_pid=
+# Answer the box; the program ends after it. Whatever is left is stopped.
+xdotool key Return || true
+for _ in $(seq 30); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+stop

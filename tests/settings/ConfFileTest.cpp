@@ -81,8 +81,9 @@ TEST(PerUserFile, NewUserIsOfferedTheLoginNameAndAppendedAtPosition118) {
     // Record 1 up to offset 116 is untouched; offset 117 is taro's ConfVer low byte.
     const Bytes first = FirstStart();
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 117), Bytes(first.begin(), first.begin() + 117));
-    EXPECT_EQ(Bytes(file.begin() + 117, file.end()),
-              Hex("C8 00 74 61 72 6F 00 " + Blanks(15) + "74 61 72 6F " + Blanks(10) + fixture::DefaultTail()));
+    EXPECT_EQ(
+        Bytes(file.begin() + 117, file.end()),
+        Hex("C8 00 74 61 72 6F 00 " + Blanks(15) + "74 61 72 6F " + Blanks(10) + fixture::DefaultTail()));
 }
 
 TEST(PerUserFile, NewUsersKeyIsWhatTheLastReadLeftUntilTheFirstSave) {
@@ -100,6 +101,17 @@ TEST(PerUserFile, NewUsersKeyIsWhatTheLastReadLeftUntilTheFirstSave) {
     ReadConf(second.ctx);
     SelectPlayerName(second.ctx);
     EXPECT_EQ(second.ctx.ConfData.UserKey, Pad(std::u16string(u"taro\0", 5), 20));
+}
+
+TEST(PerUserFile, RecordAppendedByAnotherCopyMeanwhileKeepsThisUsersKey) {
+    SettingsWorld w(u"hanako", 1);
+    w.SetFile(Layout({FirstStart(), Taro()}));
+    ReadConf(w.ctx);
+    SelectPlayerName(w.ctx);  // not found: the live key is still taro's
+    // Another copy of hanako saves first.
+    w.SetFile(Layout({FirstStart(), Taro(), With(Hanako(), 102, "00 00")}));
+    TypeNameAndSave(w, u"hanako");
+    EXPECT_EQ(w.File(), Layout({FirstStart(), Taro(), Hanako()}));
 }
 
 TEST(PerUserFile, SecondUserGoesToPosition236) {
@@ -140,7 +152,8 @@ class ReturningUser : public ::testing::TestWithParam<ReturningCase> {};
 TEST_P(ReturningUser, SeesTheStoredSettingsAndIsRewrittenInPlace) {
     // たろう with manual play off; はなこ with the pile movement off.
     const Bytes taro = With(UserRecord(fixture::TaroKey(), "82 BD 82 EB 82 A4 " + Blanks(8)), 102, "00 00");
-    const Bytes hanako = With(UserRecord(fixture::HanakoKey(), "82 CD 82 C8 82 B1 " + Blanks(8)), 104, "00 00");
+    const Bytes hanako =
+        With(UserRecord(fixture::HanakoKey(), "82 CD 82 C8 82 B1 " + Blanks(8)), 104, "00 00");
     const Bytes file = Layout({FirstStart(), taro, hanako});
     const auto& c = GetParam();
     SettingsWorld w(std::u16string(c.login), 1);
@@ -178,7 +191,8 @@ TEST(PerUserFile, KeysAreComparedWholeWithoutTrimming) {
     ReadConf(w.ctx);
     EXPECT_EQ(SelectPlayerName(w.ctx), u"taro");
     TypeNameAndSave(w, u"taro");
-    EXPECT_EQ(w.File(), Layout({FirstStart(), UserRecord("74 61 72 6F " + Blanks(16), "58 " + Blanks(13)), Taro()}));
+    EXPECT_EQ(w.File(),
+              Layout({FirstStart(), UserRecord("74 61 72 6F " + Blanks(16), "58 " + Blanks(13)), Taro()}));
 }
 
 TEST(PerUserFile, AKeyStoredTwiceFindsTheFirstRecord) {
@@ -279,8 +293,8 @@ TEST(DrawSave, PerUserModeReadsTheStoredRecordBackFirst) {
     SaveDrawOption(w.ctx, {0, 0, 0, -1});
     EXPECT_EQ(w.ctx.ConfData.Manual, 0);
     EXPECT_EQ(w.ctx.ConfData.OptDraw, (std::array<int, 4>{0, 0, 0, -1}));
-    EXPECT_EQ(w.File(),
-              Layout({FirstStart(), Taro(), With(With(Hanako(), 102, "00 00"), 78, "00 00 00 00 00 00 FF FF")}));
+    EXPECT_EQ(w.File(), Layout({FirstStart(), Taro(),
+                                With(With(Hanako(), 102, "00 00"), 78, "00 00 00 00 00 00 FF FF")}));
 }
 
 TEST(DrawSave, UserWhoseRecordHasGoneKeepsTheLiveSettingsAndWritesNothing) {
@@ -366,13 +380,15 @@ TEST_P(FullFileNewUser, Record278EndsInTheFatalBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Routines, FullFileNewUser,
-    ::testing::Values(
-        FatalCase{"SelectPlayerName", [](Context& c) { SelectPlayerName(c); },
-                  u"SelectPlayerName でエラーが発生しました。 \rエラー番号  75"},
-        FatalCase{"RewriteConf", [](Context& c) { RewriteConf(c); },
-                  u"RewriteConf でエラーが発生しました。 \rエラー番号  75"},
-        FatalCase{"DrawOk", [](Context& c) { SaveDrawOption(c, {-1, 0, 0, 0}); },
-                  u"DrawOk でエラーが発生しました。 \rエラー番号  75"}),
+    ::testing::Values(FatalCase{"SelectPlayerName", [](Context& c) { SelectPlayerName(c); },
+                                u"SelectPlayerName でエラーが発生しました。 \rエラー番号  75"},
+                      FatalCase{"RewriteConf", [](Context& c) { RewriteConf(c); },
+                                u"RewriteConf でエラーが発生しました。 \rエラー番号  75"},
+                      FatalCase{"DrawOk",
+                                [](Context& c) {
+                                    SaveDrawOption(c, {-1, 0, 0, 0});
+                                },
+                                u"DrawOk でエラーが発生しました。 \rエラー番号  75"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // --- files this program did not write ----------------------------------------
@@ -515,7 +531,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"SelectPlayerName でエラーが発生しました。 \rエラー番号  11"},
                       RetryCase{"RewriteConf", [](Context& c) { RewriteConf(c); },
                                 u"RewriteConf でエラーが発生しました。 \rエラー番号  11"},
-                      RetryCase{"DrawOk", [](Context& c) { SaveDrawOption(c, {0, 0, -1, 0}); },
+                      RetryCase{"DrawOk",
+                                [](Context& c) {
+                                    SaveDrawOption(c, {0, 0, -1, 0});
+                                },
                                 u"DrawOk でエラーが発生しました。 \rエラー番号  11"}),
     [](const auto& info) { return std::string(info.param.label); });
 

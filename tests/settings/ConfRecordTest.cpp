@@ -42,18 +42,18 @@ TEST(ConfRecordBytes, DefaultsEncodeToTheHandWrittenRecord) {
 
 TEST(ConfRecordBytes, HandWrittenRecordDecodesFieldByField) {
     // Every Integer field distinct, to catch a field read at the wrong offset.
-    const auto bytes = Hex(
-        "34 12 "                                           // ConfVer 0x1234
-        "61 62 63 00 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 "  // UserKey "abc", NUL
-        "82 BD 82 EB 82 A4 20 20 20 20 20 20 20 20 "       // MyName たろう
-        "41 20 20 20 20 20 20 20 20 20 20 20 20 20 "       // CompName1 A
-        "42 20 20 20 20 20 20 20 20 20 20 20 20 20 "       // CompName2 B
-        "43 20 20 20 20 20 20 20 20 20 20 20 20 20 "       // CompName3 C
-        "01 00 02 00 03 00 04 00 "                         // OptDraw 1 2 3 4
-        "05 00 06 00 07 00 08 00 09 00 0A 00 0B 00 0C 00 " // balloons 5..12
-        "00 80 FF 7F "                                     // Manual -32768, DispYama 32767
-        "0D 00 0E 00 0F 00 "                               // OptComp 13 14 15
-        "10 00 11 00 FE FF ");                             // OptHuki 16 17 -2
+    const auto bytes =
+        Hex("34 12 "                                                        // ConfVer 0x1234
+            "61 62 63 00 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 20 "  // UserKey "abc", NUL
+            "82 BD 82 EB 82 A4 20 20 20 20 20 20 20 20 "                    // MyName たろう
+            "41 20 20 20 20 20 20 20 20 20 20 20 20 20 "                    // CompName1 A
+            "42 20 20 20 20 20 20 20 20 20 20 20 20 20 "                    // CompName2 B
+            "43 20 20 20 20 20 20 20 20 20 20 20 20 20 "                    // CompName3 C
+            "01 00 02 00 03 00 04 00 "                                      // OptDraw 1 2 3 4
+            "05 00 06 00 07 00 08 00 09 00 0A 00 0B 00 0C 00 "              // balloons 5..12
+            "00 80 FF 7F "                                                  // Manual -32768, DispYama 32767
+            "0D 00 0E 00 0F 00 "                                            // OptComp 13 14 15
+            "10 00 11 00 FE FF ");                                          // OptHuki 16 17 -2
     ASSERT_EQ(bytes.size(), 118u);
     ConfRecord r;
     DecodeConf(std::span<const std::uint8_t, 118>(bytes.data(), 118), r);

@@ -60,7 +60,8 @@ struct NameDialogRun {
 };
 
 TEST(NameDialog, StoredUserSeesTheStoredNameWithoutTrailingBlanks) {
-    const Bytes file = Layout({FirstStart(), UserRecord(fixture::TaroKey(), "82 BD 82 EB 82 A4 " + Blanks(8))});
+    const Bytes file =
+        Layout({FirstStart(), UserRecord(fixture::TaroKey(), "82 BD 82 EB 82 A4 " + Blanks(8))});
     NameDialogRun run(u"taro", 1, &file);
     std::u16string offered;
     bool focusInBox = false;

@@ -58,7 +58,7 @@ struct SettingsWorld {
     Context ctx;
 };
 
-// Hand-written pieces of "登録者.dat".
+// Hand-written bytes of "登録者.dat".
 namespace fixture {
 
 inline std::string Blanks(int n) {
@@ -70,14 +70,14 @@ inline std::string Blanks(int n) {
 // Offsets 36..117 of a record holding the defaults: the three opponents,
 // OptDraw 0 0 -1 0, eight balloons on, Manual -1, DispYama 1, OptComp and OptHuki 0 -1 0.
 inline std::string DefaultTail() {
-    return "82 D5 82 E9 82 DD 82 F1 82 B2 20 20 20 20 "  // ぷるみんご
-           "82 BB 82 E7 82 CC 97 B7 90 6C 20 20 20 20 "  // そらの旅人
-           "82 DB 82 F1 82 AB 82 BF 20 20 20 20 20 20 "  // ぽんきち
-           "00 00 00 00 FF FF 00 00 "                    // OptDraw
+    return "82 D5 82 E9 82 DD 82 F1 82 B2 20 20 20 20 "        // ぷるみんご
+           "82 BB 82 E7 82 CC 97 B7 90 6C 20 20 20 20 "        // そらの旅人
+           "82 DB 82 F1 82 AB 82 BF 20 20 20 20 20 20 "        // ぽんきち
+           "00 00 00 00 FF FF 00 00 "                          // OptDraw
            "01 00 01 00 01 00 01 00 01 00 01 00 01 00 01 00 "  // balloons
-           "FF FF 01 00 "                                // Manual, DispYama
-           "00 00 FF FF 00 00 "                          // OptComp
-           "00 00 FF FF 00 00 ";                         // OptHuki
+           "FF FF 01 00 "                                      // Manual, DispYama
+           "00 00 FF FF 00 00 "                                // OptComp
+           "00 00 FF FF 00 00 ";                               // OptHuki
 }
 
 // The record at position 1 after the very first start: blank key, blank name, defaults.
