@@ -1,30 +1,15 @@
 #pragma once
-// A fresh folder for one test, removed with everything in it afterwards.
-#include <stdlib.h>
-
+// Byte files for the platform tests, in the shared temporary folder.
 #include <filesystem>
 #include <fstream>
-#include <string>
+#include <iterator>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 namespace vek::test {
 
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vek-platform-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = testing::TempFolder;
 
 inline void WriteBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
