@@ -17,7 +17,8 @@ void ClickThrough(Bound& bound) {
     if (!control) return;
     control->RaiseClick();
     // The handler may have closed the form: then the widget is unbound.
-    if (QtFormPeer* peer = bound.Peer(); peer && bound.BoundControl() == control) peer->ControlChanged(*control);
+    if (QtFormPeer* peer = bound.Peer(); peer && bound.BoundControl() == control)
+        peer->ControlChanged(*control);
 }
 }  // namespace
 
@@ -27,7 +28,8 @@ ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent) {
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
         event->accept();
         click();
         return;

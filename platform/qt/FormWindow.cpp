@@ -33,7 +33,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     // The form decides: it unloads, and its unloading hides us.
     event->ignore();
     QtFormPeer* peer = Peer();
-    if (!peer) return;
+    // Without a control box there is no way to close the window but its own buttons.
+    if (!peer || !peer->GetForm().ControlBox()) return;
     // A window behind a modal one takes no input and cannot be closed.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != this) return;

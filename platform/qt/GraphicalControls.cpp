@@ -19,9 +19,12 @@ constexpr int kLargeExtent = 1 << 20;
 
 int HorizontalFlags(forms::Alignment alignment) {
     switch (alignment) {
-        case forms::Alignment::Right: return Qt::AlignRight;
-        case forms::Alignment::Center: return Qt::AlignHCenter;
-        default: return Qt::AlignLeft;
+        case forms::Alignment::Right:
+            return Qt::AlignRight;
+        case forms::Alignment::Center:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
     }
 }
 
@@ -61,7 +64,8 @@ void PaintLabel(QPainter& painter, const forms::Label& label) {
     const int border = BorderWidth(label);
     painter.setFont(ToQFont(label.GetFont()));
     painter.setPen(label.Enabled() ? ToQColor(label.ForeColor()) : QColor(128, 128, 128));
-    painter.drawText(rect.adjusted(border, border, -border, -border), TextFlags(label), WithLineBreaks(label.Caption()));
+    painter.drawText(rect.adjusted(border, border, -border, -border), TextFlags(label),
+                     WithLineBreaks(label.Caption()));
 }
 
 void PaintImage(QPainter& painter, QtFormPeer& peer, const forms::Image& image) {
@@ -101,7 +105,8 @@ void PaintLine(QPainter& painter, const forms::Line& line) {
     QPen pen(ToQColor(line.BorderColor()), std::max(1, line.BorderWidth()));
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    painter.drawLine(QPoint(ToPixels(line.X1()), ToPixels(line.Y1())), QPoint(ToPixels(line.X2()), ToPixels(line.Y2())));
+    painter.drawLine(QPoint(ToPixels(line.X1()), ToPixels(line.Y1())),
+                     QPoint(ToPixels(line.X2()), ToPixels(line.Y2())));
 }
 }  // namespace
 
@@ -114,11 +119,20 @@ void PaintGraphicalControls(QPainter& painter, QtFormPeer& peer, const forms::Co
     for (const forms::Control* c : peer.GetForm().Controls()) {
         if (!c->IsGraphical() || c->Container() != container || !c->Visible()) continue;
         switch (c->Kind()) {
-            case forms::ControlKind::Label: PaintLabel(painter, static_cast<const forms::Label&>(*c)); break;
-            case forms::ControlKind::Image: PaintImage(painter, peer, static_cast<const forms::Image&>(*c)); break;
-            case forms::ControlKind::Shape: PaintShape(painter, static_cast<const forms::Shape&>(*c)); break;
-            case forms::ControlKind::Line: PaintLine(painter, static_cast<const forms::Line&>(*c)); break;
-            default: break;
+            case forms::ControlKind::Label:
+                PaintLabel(painter, static_cast<const forms::Label&>(*c));
+                break;
+            case forms::ControlKind::Image:
+                PaintImage(painter, peer, static_cast<const forms::Image&>(*c));
+                break;
+            case forms::ControlKind::Shape:
+                PaintShape(painter, static_cast<const forms::Shape&>(*c));
+                break;
+            case forms::ControlKind::Line:
+                PaintLine(painter, static_cast<const forms::Line&>(*c));
+                break;
+            default:
+                break;
         }
     }
 }

@@ -26,11 +26,16 @@ constexpr int kFallbackScreenHeight = 768;
 
 QMessageBox::Icon IconOf(int style) {
     switch (style & 0x70) {
-        case forms::msgbox::Critical: return QMessageBox::Critical;
-        case forms::msgbox::Question: return QMessageBox::Question;
-        case 48: return QMessageBox::Warning;
-        case 64: return QMessageBox::Information;
-        default: return QMessageBox::NoIcon;
+        case forms::msgbox::Critical:
+            return QMessageBox::Critical;
+        case forms::msgbox::Question:
+            return QMessageBox::Question;
+        case 48:
+            return QMessageBox::Warning;
+        case 64:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -49,7 +54,8 @@ QtBackend::QtBackend() {
     const QString platform = QGuiApplication::platformName();
     // Until a window has shown with its frame, guess a title bar and borders;
     // the headless platforms draw none.
-    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) frameExtra_ = QSize(8, 30);
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        frameExtra_ = QSize(8, 30);
     qApp->installEventFilter(this);
 }
 
@@ -81,7 +87,6 @@ int QtBackend::ScreenHeight() const { return forms::ToTwips(ScreenGeometry().hei
 void QtBackend::EndProgram(int exitCode) {
     // At once: no window closes on its own terms, no timer fires again, and
     // nothing else runs; the files are already closed.
-    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
@@ -91,7 +96,8 @@ void QtBackend::EndProgram(int exitCode) {
 const QPixmap& QtBackend::Pixmap(const forms::PictureStore& store, forms::Picture picture) {
     const auto key = std::make_pair(&store, picture);
     auto it = pixmaps_.find(key);
-    if (it == pixmaps_.end()) it = pixmaps_.emplace(key, QPixmap::fromImage(PaintPicture(store.Get(picture)))).first;
+    if (it == pixmaps_.end())
+        it = pixmaps_.emplace(key, QPixmap::fromImage(PaintPicture(store.Get(picture)))).first;
     return it->second;
 }
 

@@ -58,7 +58,8 @@ QtFormPeer::QtFormPeer(QtBackend& backend, forms::Form& form) : backend_(backend
     for (forms::Control* c : form_.Controls()) Sync(*c, entries_[c]);
     Restack(client_);
     for (auto& [control, entry] : entries_)
-        if (entry.widget && (control->Kind() == ControlKind::Frame || control->Kind() == ControlKind::PictureBox))
+        if (entry.widget &&
+            (control->Kind() == ControlKind::Frame || control->Kind() == ControlKind::PictureBox))
             Restack(entry.widget);
     ready_ = true;
     FormChanged();
@@ -123,7 +124,8 @@ void QtFormPeer::CreateWidget(forms::Control& control, Entry& entry) {
             widget = w, bound = w;
             break;
         }
-        default: return;
+        default:
+            return;
     }
     bound->Bind(this, &control);
     entry.widget = widget;
@@ -244,8 +246,9 @@ void QtFormPeer::SyncWindowed(forms::Control& control, Entry& entry) {
             if (w->property("vekPasswordChar").toInt() != shown) {
                 w->setProperty("vekPasswordChar", shown);
                 w->setEchoMode(shown ? QLineEdit::Password : QLineEdit::Normal);
-                w->setStyleSheet(shown ? QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(shown)
-                                       : QString());
+                w->setStyleSheet(
+                    shown ? QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(shown)
+                          : QString());
             }
             w->setGeometry(PixelRect(c));
             break;
@@ -288,7 +291,8 @@ void QtFormPeer::SyncWindowed(forms::Control& control, Entry& entry) {
             widget->update();
             break;
         }
-        default: break;
+        default:
+            break;
     }
     widget->setVisible(control.Visible());
 }
@@ -348,9 +352,11 @@ void QtFormPeer::ApplyTabOrder() {
     std::vector<forms::Control*> order;
     for (forms::Control* c : form_.Controls())
         if (c->CanFocus() && WidgetOf(c)) order.push_back(c);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const forms::Control* a, const forms::Control* b) { return a->TabIndex() < b->TabIndex(); });
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(WidgetOf(order[i - 1]), WidgetOf(order[i]));
+    std::stable_sort(order.begin(), order.end(), [](const forms::Control* a, const forms::Control* b) {
+        return a->TabIndex() < b->TabIndex();
+    });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(WidgetOf(order[i - 1]), WidgetOf(order[i]));
 }
 
 void QtFormPeer::Show(bool modal) {
@@ -366,13 +372,21 @@ void QtFormPeer::Show(bool modal) {
                 window_->windowHandle()->setTransientParent(ownerPeer->window_->windowHandle());
         }
     }
+    // A window that shows anew comes up on top by itself.
+    const bool wasVisible = window_->isVisible();
     switch (form_.GetWindowState()) {
-        case forms::WindowState::Minimized: window_->showMinimized(); break;
-        case forms::WindowState::Maximized: window_->showMaximized(); break;
-        default: window_->show(); break;
+        case forms::WindowState::Minimized:
+            window_->showMinimized();
+            break;
+        case forms::WindowState::Maximized:
+            window_->showMaximized();
+            break;
+        default:
+            window_->show();
+            break;
     }
     stateApplied_ = form_.GetWindowState();
-    window_->raise();
+    if (wasVisible) window_->raise();
     window_->activateWindow();
     if (QWidget* focus = WidgetOf(form_.ActiveControl())) focus->setFocus(Qt::OtherFocusReason);
     WindowPlaced();
@@ -415,7 +429,8 @@ void QtFormPeer::FormChanged() {
     if (writing_ || !ready_) return;
     window_->setWindowTitle(ToQString(form_.Caption()));
     const forms::PictureStore& pictures = form_.Env().Pictures();
-    window_->setWindowIcon(pictures.Has(form_.Icon()) ? QIcon(backend_.Pixmap(pictures, form_.Icon())) : QIcon());
+    window_->setWindowIcon(pictures.Has(form_.Icon()) ? QIcon(backend_.Pixmap(pictures, form_.Icon()))
+                                                      : QIcon());
     ApplyFlags();
     if (!(ModelPlacement() == applied_)) ApplyGeometry();
     ApplyState();
@@ -425,7 +440,7 @@ void QtFormPeer::FormChanged() {
 // Place and size.
 
 QtFormPeer::Placement QtFormPeer::ModelPlacement() const {
-    return {form_.Left(),        form_.Top(),          form_.Width(),          form_.Height(),
+    return {form_.Left(),        form_.Top(),          form_.Width(),         form_.Height(),
             form_.ClientWidth(), form_.ClientHeight(), form_.GetBorderStyle()};
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "tests/qt/TestApplication.h"
 #include <QColor>
 #include <QSet>
 #include <memory>
@@ -11,14 +13,6 @@
 namespace vek::qt {
 namespace {
 
-// Fonts need an application object; one serves every test of the program.
-void EnsureApplication() {
-    if (QCoreApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "qt_tests";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = std::make_unique<QApplication>(argc, argv);
-}
 
 bool IsTransparent(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) == 0; }
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y); }
