@@ -213,6 +213,21 @@ void frm_Main::DefineMenu() {
     mnu_Mokuji.SetShortcut(keys::F1);
     mnu_Auto.SetChecked(true);
     mnu_Exit.Click = [this] { mnu_Exit_Click(); };
+    mnu_Start.Click = [this] { mnu_Start_Click(); };
+    mnu_Score.Click = [this] { mnu_Score_Click(); };
+    mnu_Hiscore.Click = [this] { mnu_Hiscore_Click(); };
+    mnu_Huki.Click = [this] { mnu_Huki_Click(); };
+    mnu_Speed.Click = [this] { mnu_Speed_Click(); };
+    mnu_Auto.Click = [this] { mnu_Auto_Click(); };
+    mnu_Player.Click = [this] { mnu_Player_Click(); };
+    mnu_Mokuji.Click = [this] { mnu_Mokuji_Click(); };
+    mnu_Ver.Click = [this] { mnu_Ver_Click(); };
+    img_Card0.Click = [this](int index) { img_Card0_Click(index); };
+    img_Yama.Click = [this] { img_Yama_Click(); };
+    lbl_Color.Click = [this](int index) { lbl_Color_Click(index); };
+    cmd_Hold.Click = [this] { cmd_Hold_Click(); };
+    cmd_Leave.Click = [this] { cmd_Leave_Click(); };
+    tim_Game.OnTimer = [this] { tim_Game_Timer(); };
 }
 
 Label& frm_Main::lbl_Name(int k) {

@@ -16,13 +16,78 @@ public:
     Context& Ctx() const { return ctx_; }
     const TablePictures& Pictures() const { return pictures_; }
 
-    // Table operations.
+    // Cards, the record and the table (game/frm_Main.cpp).
     void SetCardInfo(int c);
     void SetDisplay();
     void InitTable();
     void ClearTable();
     void InitData();
     void SetPlayer();
+
+    // Deck, hands and drawing (game/Deck.cpp).
+    void ShuffleCard();
+    int GetCard();
+    void GetDrawCard(int p);
+    void SortCard(int s);
+    void DisplayGetYama();
+
+    // Rules of play and turn order (game/Rules.cpp).
+    int CheckHoldCard();
+    int CheckLeave(int c);
+    void NextGamePlayer();
+    void SkipPlayer();
+
+    // Speech balloons (game/Balloons.cpp).
+    void DisplayMess(int p, int mno);
+
+    // Table display (game/TableDisplay.cpp).
+    void DisplayTable();
+    void DisplayDrawSu();
+    void DisplayGamePlayer();
+    void DisplayPlayerName();
+    void DisplayWinner();
+
+    // The human player's moves (game/PlayerMoves.cpp).
+    void DisplayColor();
+    void GetYamaCard();
+    void img_Card0_Click(int index);
+    void img_Yama_Click();
+    void lbl_Color_Click(int index);
+    void cmd_Hold_Click();
+    void cmd_Leave_Click();
+
+    // Computer player (game/Computer.cpp).
+    int CheckHoldColor();
+    int CheckHoldDraw();
+    int CheckHoldColNum();
+    void CompLeaveDraw();
+    void CompThink();
+    void CompLeave(int c);
+
+    // Round flow (game/RoundFlow.cpp).
+    void GameStartOn();
+    void GameStart();
+    void NewGame();
+    void SetScore();
+    void mnu_Start_Click();
+
+    // Turn engine (game/TurnEngine.cpp).
+    void tim_Game_Timer();
+
+    // Score file and score windows (scores/).
+    void SetHiScore();
+    void DisplayScore();
+    void DisplayHiScore();
+    void mnu_Score_Click();
+    void mnu_Hiscore_Click();
+
+    // Option, opponents and version dialogs, help (settings/).
+    void mnu_Huki_Click();
+    void mnu_Speed_Click();
+    void mnu_Auto_Click();
+    void mnu_Player_Click();
+    void mnu_Mokuji_Click();
+    void mnu_Ver_Click();
 
     // Controls, in the order the window defines them (back to front).
     forms::ControlArray<forms::Image> img_Card;  // the hidden picture store
@@ -58,6 +123,7 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
+    void Form_KeyDown(int& keyCode, int shift) override;  // game/RoundFlow.cpp
 
 private:
     void DefineLayout();
