@@ -30,6 +30,10 @@ struct Context {
     // The user-name call; tests choose the name.
     std::function<std::optional<std::u16string>()> userNameCall = LoginName;
 
+    // Opens the help document at its contents beside the game; the Qt program
+    // hands it to the desktop, tests record it.
+    std::function<void(const std::filesystem::path&)> openHelp;
+
     BinaryFile file1;  // file number 1
 
     GameRecord GameData;
