@@ -53,15 +53,15 @@ Color CardColour(int colour) {
 }
 
 std::vector<forms::PictureSpec> CardPictureSpecs() {
-    std::vector<forms::PictureSpec> specs;
-    specs.reserve(ColourCount * KindsPerColour + 3);
+    std::vector<forms::PictureSpec> pictures;
+    pictures.reserve(ColourCount * KindsPerColour + 3);
     for (int colour = 0; colour < ColourCount; ++colour) {
-        for (int kind = 0; kind < KindsPerColour; ++kind) specs.emplace_back(ColouredFace(colour, kind));
+        for (int kind = 0; kind < KindsPerColour; ++kind) pictures.emplace_back(ColouredFace(colour, kind));
     }
-    specs.emplace_back(BlackFace(CardFace::Kind::Wild, u"C", u"Color"));
-    specs.emplace_back(BlackFace(CardFace::Kind::Wild, u"D", u"Draw"));
-    specs.emplace_back(BlackFace(CardFace::Kind::Back, u"", u""));
-    return specs;
+    pictures.emplace_back(BlackFace(CardFace::Kind::Wild, u"C", u"Color"));
+    pictures.emplace_back(BlackFace(CardFace::Kind::Wild, u"D", u"Draw"));
+    pictures.emplace_back(BlackFace(CardFace::Kind::Back, u"", u""));
+    return pictures;
 }
 
 forms::PictureSpec ProgramIconSpec() {

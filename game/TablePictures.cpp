@@ -7,7 +7,7 @@ namespace vek {
 TablePictures RegisterTablePictures(forms::PictureStore& store) {
     // The table's pictures are the first of the store, drawn once per run.
     if (store.Count() == 0) {
-        for (const auto& spec : CardPictureSpecs()) store.Add(spec);
+        for (const auto& picture : CardPictureSpecs()) store.Add(picture);
         store.Add(ProgramIconSpec());
         store.Add(ArrowSpec(true));
         store.Add(ArrowSpec(false));

@@ -4,8 +4,8 @@
 
 namespace vek::forms {
 
-Picture PictureStore::Add(PictureSpec spec) {
-    specs_.push_back(std::move(spec));
+Picture PictureStore::Add(PictureSpec picture) {
+    specs_.push_back(std::move(picture));
     return static_cast<Picture>(specs_.size());
 }
 

@@ -43,7 +43,7 @@ using PictureSpec = std::variant<CardFace, ArrowIcon, ProgramIcon>;
 
 class PictureStore {
 public:
-    Picture Add(PictureSpec spec);
+    Picture Add(PictureSpec picture);
     const PictureSpec& Get(Picture handle) const;  // handle must be valid
     bool Has(Picture handle) const;
     int Count() const { return static_cast<int>(specs_.size()); }

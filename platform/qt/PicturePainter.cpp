@@ -271,7 +271,7 @@ QImage PaintProgramIcon(const forms::ProgramIcon& icon) {
 
 }  // namespace
 
-QImage PaintPicture(const forms::PictureSpec& spec) {
+QImage PaintPicture(const forms::PictureSpec& description) {
     return std::visit(
         [](const auto& picture) -> QImage {
             using T = std::decay_t<decltype(picture)>;
@@ -283,7 +283,7 @@ QImage PaintPicture(const forms::PictureSpec& spec) {
                 return PaintProgramIcon(picture);
             }
         },
-        spec);
+        description);
 }
 
 }  // namespace vek::qt

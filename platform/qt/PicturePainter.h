@@ -8,6 +8,6 @@
 
 namespace vek::qt {
 
-QImage PaintPicture(const forms::PictureSpec& spec);
+QImage PaintPicture(const forms::PictureSpec& description);
 
 }  // namespace vek::qt

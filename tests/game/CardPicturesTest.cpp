@@ -38,11 +38,11 @@ TEST(CardPictureSpecs, EachIndexShowsItsCard) {
         {52, Kind::Wild, Black, u"C", u"Color"},     {53, Kind::Wild, Black, u"D", u"Draw"},
         {54, Kind::Back, Black, u"", u""},
     };
-    const auto specs = CardPictureSpecs();
-    ASSERT_EQ(specs.size(), 55u);
+    const auto pictures = CardPictureSpecs();
+    ASSERT_EQ(pictures.size(), 55u);
     for (const auto& e : table) {
         SCOPED_TRACE(e.index);
-        const auto* face = std::get_if<CardFace>(&specs[static_cast<std::size_t>(e.index)]);
+        const auto* face = std::get_if<CardFace>(&pictures[static_cast<std::size_t>(e.index)]);
         ASSERT_NE(face, nullptr);
         EXPECT_EQ(face->kind, e.kind);
         EXPECT_EQ(face->colour, e.colour);
@@ -52,11 +52,11 @@ TEST(CardPictureSpecs, EachIndexShowsItsCard) {
 }
 
 TEST(CardPictureSpecs, WildCardsAndBackCarryTheFourColourDisc) {
-    const auto specs = CardPictureSpecs();
-    ASSERT_EQ(specs.size(), 55u);
+    const auto pictures = CardPictureSpecs();
+    ASSERT_EQ(pictures.size(), 55u);
     for (int index : {52, 53, 54}) {
         SCOPED_TRACE(index);
-        const auto& face = std::get<CardFace>(specs[static_cast<std::size_t>(index)]);
+        const auto& face = std::get<CardFace>(pictures[static_cast<std::size_t>(index)]);
         EXPECT_EQ(face.disc[0], Blue);
         EXPECT_EQ(face.disc[1], Green);
         EXPECT_EQ(face.disc[2], Red);

@@ -28,8 +28,8 @@ forms::CardFace RedSeven() {
 
 TEST(PaintPicture, CardsAre72By100InAtMost16OpaqueColours) {
     EnsureApplication();
-    for (const auto& spec : CardPictureSpecs()) {
-        const QImage image = PaintPicture(spec);
+    for (const auto& picture : CardPictureSpecs()) {
+        const QImage image = PaintPicture(picture);
         ASSERT_EQ(image.size(), QSize(72, 100));
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); ++y) {
