@@ -6,6 +6,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Random.h"
 #include "platform/forms/Environment.h"
+#include "platform/qt/HelpOpener.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPump.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     vek::Context ctx(env, random, vek::AppInfo::ForThisBuild());
     // Ending the program closes file number 1 first.
     env.BeforeEnd = [&ctx] { ctx.file1.Close(); };
+    ctx.openHelp = vek::qt::OpenHelpDocument;
 
     vek::frm_Main table(ctx);
     table.Show();

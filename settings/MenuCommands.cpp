@@ -1,13 +1,55 @@
 #include "game/frm_Main.h"
+#include "settings/ConfFile.h"
+#include "settings/frm_Huki.h"
+#include "settings/frm_Player.h"
+#include "settings/frm_Speed.h"
+#include "settings/frm_Ver.h"
 
 namespace vek {
 
-// Not built yet.
-void frm_Main::mnu_Huki_Click() {}
-void frm_Main::mnu_Speed_Click() {}
-void frm_Main::mnu_Auto_Click() {}
-void frm_Main::mnu_Player_Click() {}
-void frm_Main::mnu_Mokuji_Click() {}
-void frm_Main::mnu_Ver_Click() {}
+namespace {
+// DialogOn keeps the round flow from opening score windows of its own while
+// a dialog shows; closing it clears the flag whatever it held.
+template <class Dialog>
+void ShowMenuDialog(frm_Main& table) {
+    Context& ctx = table.Ctx();
+    ctx.table.DialogOn = 1;
+    {
+        Dialog dialog(ctx, table);
+        dialog.ShowModal();
+    }
+    ctx.table.DialogOn = 0;
+}
+}  // namespace
+
+void frm_Main::mnu_Huki_Click() { ShowMenuDialog<frm_Huki>(*this); }
+
+void frm_Main::mnu_Speed_Click() { ShowMenuDialog<frm_Speed>(*this); }
+
+void frm_Main::mnu_Auto_Click() {
+    mnu_Auto.SetChecked(!mnu_Auto.Checked());
+    Ctx().ConfData.Manual = mnu_Auto.Checked() ? -1 : 0;
+    RewriteConf(Ctx());
+}
+
+void frm_Main::mnu_Player_Click() {
+    ShowMenuDialog<frm_Player>(*this);
+    // The new names take their seats at once, also in the middle of a game.
+    Context& ctx = Ctx();
+    ctx.GameData.Name2 = ctx.ConfData.CompName1;
+    ctx.GameData.Name3 = ctx.ConfData.CompName2;
+    ctx.GameData.Name4 = ctx.ConfData.CompName3;
+    SetDisplay();
+    DisplayPlayerName();
+}
+
+void frm_Main::mnu_Mokuji_Click() {
+    // The viewer runs beside the game; whether the document exists is its concern.
+    const AppInfo& app = Ctx().app;
+    const std::filesystem::path document = app.folder / (app.title + u"32.hlp");
+    if (Ctx().openHelp) Ctx().openHelp(document);
+}
+
+void frm_Main::mnu_Ver_Click() { ShowMenuDialog<frm_Ver>(*this); }
 
 }  // namespace vek
