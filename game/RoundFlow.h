@@ -1,0 +1,17 @@
+#pragma once
+// What the round flow shares with its tests: the value of a card left in a
+// hand, and the points of a finished round.
+#include <array>
+
+#include "game/GameRecord.h"
+
+namespace vek {
+
+// Points a card of kind `cardNum` (as SetCardInfo decodes it) costs its holder.
+int CardPoints(int cardNum);
+
+// Each player's points (index p - 1) for a round that `winPlayer` went out of,
+// given the value of every hand (index p - 1): the winner takes the others' sum.
+std::array<int, 4> RoundPoints(const std::array<int, 4>& handValues, int winPlayer);
+
+}  // namespace vek
