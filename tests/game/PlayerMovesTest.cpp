@@ -181,6 +181,18 @@ TEST(RefusedHandCard, WithItsBalloonOffNothingHappensAndNoTimePasses) {
     EXPECT_EQ(x.g.CardOwner[Blue3], OwnerLeave);
 }
 
+TEST(HandCardClick, APlaceWithoutACardIsIgnored) {
+    Table x;
+    x.Lay(PlainTable());
+    x.OpenTurn();
+    const GameRecord before = x.g;
+    x.m.img_Card0_Click(5);  // the hand holds three cards: no card at place 5
+    EXPECT_EQ(x.g, before);
+    EXPECT_EQ(x.t.CardClick, 1);
+    EXPECT_EQ(x.t.YamaClick, 1);
+    EXPECT_EQ(x.m.img_Leave.Picture(), x.Face(5));
+}
+
 TEST(ColorCard, WaitsForTheColourThenOnlyTheChosenLabelStays) {
     Table x;
     LaidTable laid = PlainTable();
