@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/Harness.h"
+#include "tests/support/GameScript.h"
 
 namespace vek {
 namespace {
@@ -44,9 +44,7 @@ TEST(Startup, CentresTheWindowOnTheScreen) {
 }
 
 TEST(Startup, BlankUserNameUsesTheSharedRecord) {
-    HarnessOptions options;
-    options.userName = std::nullopt;
-    Harness h(options);
+    Harness h(HarnessOptions{.userName = std::nullopt});
     h.main = std::make_unique<frm_Main>(h.ctx);
     h.main->Load();
     EXPECT_EQ(h.ctx.table.UserConf, 0);
@@ -128,6 +126,38 @@ TEST(Shutdown, ExitEndsTheProgramAtOnce) {
     const auto before = h.folder.Read("登録者.dat");
     EXPECT_EQ(h.Run([&] { h.main->mnu_Exit.RaiseClick(); }), 0);
     EXPECT_EQ(h.folder.Read("登録者.dat"), before);
+}
+
+TEST(Shutdown, ClosingInTheMiddleOfAComputersTurnLosesTheGame) {
+    Harness h;
+    h.AnswerName(u"x");
+    ASSERT_EQ(h.Start(), std::nullopt);
+    testing::AnswerDraw(h);
+    testing::ScriptedPerson person(h);
+    person.Start();
+    testing::PressF2(h);
+    h.ctx.ConfData.OptComp = {-1, 0, 0};  // slow: 0.9 s of thinking
+    const auto settings = h.folder.Read("登録者.dat");
+    frm_Main& m = *h.main;
+    // The window closes 0.1 s into the first computer's turn, while the tick waits.
+    GameRecord during;
+    bool closing = false;
+    auto engine = m.tim_Game.OnTimer;
+    m.tim_Game.OnTimer = [&] {
+        if (!closing && h.ctx.GameData.GamePlayer != 1) {
+            closing = true;
+            during = h.ctx.GameData;
+            h.pump.PostAt(0.1, [&] { m.Unload(); });
+        }
+        engine();
+    };
+    EXPECT_EQ(h.Run([&] { h.pump.Advance(60); }), 0);
+    ASSERT_TRUE(closing);
+    // The interrupted move never finished; nothing was asked and nothing written.
+    EXPECT_TRUE(h.ctx.GameData == during);
+    EXPECT_TRUE(h.backend.messageBoxes.empty());
+    EXPECT_EQ(h.folder.Read("登録者.dat"), settings);
+    EXPECT_FALSE(h.folder.Exists("成績表.dat"));
 }
 
 TEST(Table, PlacesOfCardsAndTheirStacking) {
