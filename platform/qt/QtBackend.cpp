@@ -1,7 +1,9 @@
 #include "platform/qt/QtBackend.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -76,6 +78,8 @@ int QtBackend::MessageBox(const forms::MessageBoxRequest& request) {
     if (title.isEmpty()) title = QGuiApplication::applicationDisplayName();
     QMessageBox box(IconOf(request.style), title, WithLineBreaks(request.prompt), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // Some desktop themes put an icon on every dialog button; a message box's OK carries only its text.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     return forms::msgbox::Ok;

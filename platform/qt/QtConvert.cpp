@@ -12,8 +12,10 @@ constexpr char kFixedGothic[] = "IPAGothic";
 int PixelSize(double points) { return std::max(1, static_cast<int>(std::lround(points * 96.0 / 72.0))); }
 }  // namespace
 
+QString ShownText(std::u16string_view text) { return ToQString(text.substr(0, text.find(u'\0'))); }
+
 QString WithLineBreaks(std::u16string_view text) {
-    QString s = ToQString(text);
+    QString s = ShownText(text);
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QChar(u'\r'), QChar(u'\n'));
     return s;

@@ -19,7 +19,11 @@ inline std::u16string ToU16(const QString& text) {
 }
 inline QColor ToQColor(forms::Color c) { return QColor(c.r, c.g, c.b); }
 
-// "\r\n" and a lone "\r" both break a line.
+// A caption as the window system draws it: a text ends at its first NUL, so a
+// fixed text never assigned (all NULs) shows as nothing, not as empty boxes.
+QString ShownText(std::u16string_view text);
+
+// "\r\n" and a lone "\r" both break a line; the text ends at its first NUL.
 QString WithLineBreaks(std::u16string_view text);
 
 // The model's font. Sizes are points at 96 dots per inch, so they become whole

@@ -230,7 +230,7 @@ void QtFormPeer::SyncWindowed(forms::Control& control, Entry& entry) {
         case ControlKind::CommandButton: {
             auto& c = static_cast<forms::CommandButton&>(control);
             auto* w = static_cast<ButtonWidget*>(widget);
-            w->setText(ToQString(c.Caption()));
+            w->setText(ShownText(c.Caption()));
             w->setFont(ToQFont(c.GetFont()));
             w->setGeometry(PixelRect(c));
             break;
@@ -257,7 +257,7 @@ void QtFormPeer::SyncWindowed(forms::Control& control, Entry& entry) {
             auto& c = static_cast<forms::OptionButton&>(control);
             auto* w = static_cast<OptionWidget*>(widget);
             const QFont font = ToQFont(c.GetFont());
-            w->setText(ToQString(c.Caption()));
+            w->setText(ShownText(c.Caption()));
             w->setFont(font);
             w->setChecked(c.Value() != 0);
             w->setGeometry(TextControlRect(c, font));
@@ -267,7 +267,7 @@ void QtFormPeer::SyncWindowed(forms::Control& control, Entry& entry) {
             auto& c = static_cast<forms::CheckBox&>(control);
             auto* w = static_cast<CheckWidget*>(widget);
             const QFont font = ToQFont(c.GetFont());
-            w->setText(ToQString(c.Caption()));
+            w->setText(ShownText(c.Caption()));
             w->setFont(font);
             w->setChecked(c.Value() == 1);
             w->setGeometry(TextControlRect(c, font));
@@ -276,7 +276,7 @@ void QtFormPeer::SyncWindowed(forms::Control& control, Entry& entry) {
         case ControlKind::Frame: {
             auto& c = static_cast<forms::Frame&>(control);
             auto* w = static_cast<FrameWidget*>(widget);
-            w->setTitle(ToQString(c.Caption()));
+            w->setTitle(ShownText(c.Caption()));
             w->setFont(ToQFont(c.GetFont()));
             w->setGeometry(PixelRect(c));
             w->update();
@@ -427,7 +427,7 @@ void QtFormPeer::ApplyState() {
 
 void QtFormPeer::FormChanged() {
     if (writing_ || !ready_) return;
-    window_->setWindowTitle(ToQString(form_.Caption()));
+    window_->setWindowTitle(ShownText(form_.Caption()));
     const forms::PictureStore& pictures = form_.Env().Pictures();
     window_->setWindowIcon(pictures.Has(form_.Icon()) ? QIcon(backend_.Pixmap(pictures, form_.Icon()))
                                                       : QIcon());
