@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Cp932.h"
+#include "platform/Int16Field.h"
 
 namespace vek {
 
@@ -16,10 +17,6 @@ constexpr std::size_t OldMaxTenAt = 326;
 constexpr std::size_t OldMinNameAt = 346;
 constexpr std::size_t OldMinYmdAt = 366;
 constexpr std::size_t OldMinTenAt = 374;
-
-std::int16_t GetInt16(std::span<const std::uint8_t> in, std::size_t at) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(in[at] | (in[at + 1] << 8)));
-}
 
 }  // namespace
 

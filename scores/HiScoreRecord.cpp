@@ -1,6 +1,7 @@
 #include "scores/HiScoreRecord.h"
 
 #include "platform/Cp932.h"
+#include "platform/Int16Field.h"
 
 namespace vek {
 
@@ -12,16 +13,6 @@ constexpr std::size_t MaxTenAt = 220;
 constexpr std::size_t MinNameAt = 240;
 constexpr std::size_t MinYmdAt = 310;
 constexpr std::size_t MinTenAt = 350;
-
-void PutInt16(std::span<std::uint8_t> out, std::size_t at, std::int16_t value) {
-    const auto u = static_cast<std::uint16_t>(value);
-    out[at] = static_cast<std::uint8_t>(u & 0xFF);
-    out[at + 1] = static_cast<std::uint8_t>(u >> 8);
-}
-
-std::int16_t GetInt16(std::span<const std::uint8_t> in, std::size_t at) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(in[at] | (in[at + 1] << 8)));
-}
 
 template <std::size_t Rows>
 void EncodeTable(std::span<std::uint8_t> out, const std::array<std::u16string, Rows>& names,

@@ -1,21 +1,11 @@
 #include "settings/ConfRecord.h"
 
 #include "platform/Cp932.h"
+#include "platform/Int16Field.h"
 
 namespace vek {
 
 namespace {
-
-void PutInt16(std::span<std::uint8_t> out, std::size_t at, int value) {
-    // The file keeps 16 bits; wider values keep their low 16 bits.
-    const auto u = static_cast<std::uint16_t>(value);
-    out[at] = static_cast<std::uint8_t>(u & 0xFF);
-    out[at + 1] = static_cast<std::uint8_t>(u >> 8);
-}
-
-int GetInt16(std::span<const std::uint8_t> in, std::size_t at) {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(in[at] | (in[at + 1] << 8)));
-}
 
 void PutText(std::span<std::uint8_t> out, std::size_t at, std::size_t size, const std::u16string& text) {
     EncodeFieldInto(text, out.subspan(at, size));

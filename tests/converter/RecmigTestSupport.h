@@ -16,16 +16,6 @@
 
 namespace vek::testing {
 
-inline std::vector<std::uint8_t> Cat(std::initializer_list<std::vector<std::uint8_t>> parts) {
-    std::vector<std::uint8_t> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-inline std::vector<std::uint8_t> Times(int n, const std::vector<std::uint8_t>& part) {
-    std::vector<std::uint8_t> out;
-    for (int i = 0; i < n; ++i) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
 inline std::vector<std::uint8_t> Blanks(int n) { return std::vector<std::uint8_t>(n, 0x20); }
 
 // A version 1.11 "vek.dat": out of order, ties, long and double-byte names,

@@ -242,7 +242,9 @@ TEST_P(EverySeat, WithThePileHiddenOrEmptyItDrawsNothingAndTheRoundEnds) {
         x.m.CompThink();
         EXPECT_EQ(x.g.YamaEnd, 1) << hidden;
         EXPECT_EQ(HandOf(x.h.ctx, GetParam().player), before) << hidden;
-        if (hidden) EXPECT_EQ(x.g.Yama[0], Blue3);
+        if (hidden) {
+            EXPECT_EQ(x.g.Yama[0], Blue3);
+        }
         EXPECT_EQ(x.g.CardOwner[Blue5], OwnerLeave) << hidden;
         EXPECT_EQ(x.g.GamePlayer, GetParam().next) << hidden;
     }

@@ -121,8 +121,11 @@ TEST_P(AcceptedHandCard, GoesFaceUpWithTheEffectOfItsKind) {
     x.m.img_Card0_Click(c.index);
 
     EXPECT_FALSE(x.m.img_Card0(c.index).Visible());
-    for (int k = 0; k < 4; ++k)
-        if (k != c.index) EXPECT_TRUE(x.m.img_Card0(k).Visible()) << k;
+    for (int k = 0; k < 4; ++k) {
+        if (k != c.index) {
+            EXPECT_TRUE(x.m.img_Card0(k).Visible()) << k;
+        }
+    }
     EXPECT_EQ(x.m.img_Leave.Picture(), x.Face(c.picture));
     EXPECT_TRUE(x.FlagsClosed());
     EXPECT_EQ(x.g.CardOwner[c.tableCard], OwnerNone);

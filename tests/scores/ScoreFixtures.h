@@ -12,18 +12,6 @@ namespace vek::testing {
 
 inline const std::filesystem::path ScoreFileName{u8"成績表.dat"};
 
-inline std::vector<std::uint8_t> Cat(std::initializer_list<std::vector<std::uint8_t>> parts) {
-    std::vector<std::uint8_t> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-inline std::vector<std::uint8_t> Times(int n, const std::vector<std::uint8_t>& part) {
-    std::vector<std::uint8_t> out;
-    for (int i = 0; i < n; ++i) out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
 // A 14-byte name field: the hex bytes, then blanks.
 inline std::vector<std::uint8_t> Name14(std::string_view hex) {
     auto bytes = Hex(hex);

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it afterwards.
 #include <filesystem>
+#include <initializer_list>
 #include <vector>
 #include <cstdint>
 #include <string>
@@ -27,5 +28,17 @@ private:
 
 // "82 A0 20" → bytes; blanks and newlines between bytes are ignored.
 std::vector<std::uint8_t> Hex(std::string_view text);
+
+// Fixture pieces joined in order, and one piece repeated.
+inline std::vector<std::uint8_t> Cat(std::initializer_list<std::vector<std::uint8_t>> parts) {
+    std::vector<std::uint8_t> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+inline std::vector<std::uint8_t> Times(int n, const std::vector<std::uint8_t>& part) {
+    std::vector<std::uint8_t> out;
+    for (int i = 0; i < n; ++i) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
 
 }  // namespace vek::testing
