@@ -162,17 +162,18 @@ void PictureBox::SetBorder(bool v) {
     Changed();
 }
 
-CommandButton::CommandButton(Form& form, std::string name, int index)
-    : Control(form, ControlKind::CommandButton, std::move(name), index) {}
-
-void CommandButton::SetCaption(std::u16string v) {
+void CaptionedControl::SetCaption(std::u16string v) {
     caption_ = std::move(v);
     Changed();
 }
-void CommandButton::SetFont(Font v) {
+void CaptionedControl::SetFont(Font v) {
     font_ = std::move(v);
     Changed();
 }
+
+CommandButton::CommandButton(Form& form, std::string name, int index)
+    : CaptionedControl(form, ControlKind::CommandButton, std::move(name), index) {}
+
 
 TextBox::TextBox(Form& form, std::string name, int index)
     : Control(form, ControlKind::TextBox, std::move(name), index) {}
@@ -224,16 +225,8 @@ void TextBox::TextEditedByUser(std::u16string v) {
 }
 
 OptionButton::OptionButton(Form& form, std::string name, int index)
-    : Control(form, ControlKind::OptionButton, std::move(name), index) {}
+    : CaptionedControl(form, ControlKind::OptionButton, std::move(name), index) {}
 
-void OptionButton::SetCaption(std::u16string v) {
-    caption_ = std::move(v);
-    Changed();
-}
-void OptionButton::SetFont(Font v) {
-    font_ = std::move(v);
-    Changed();
-}
 
 void OptionButton::SetValue(int v) {
     int nv = v != 0 ? -1 : 0;
@@ -261,16 +254,8 @@ void OptionButton::RaiseClick() {
 }
 
 CheckBox::CheckBox(Form& form, std::string name, int index)
-    : Control(form, ControlKind::CheckBox, std::move(name), index) {}
+    : CaptionedControl(form, ControlKind::CheckBox, std::move(name), index) {}
 
-void CheckBox::SetCaption(std::u16string v) {
-    caption_ = std::move(v);
-    Changed();
-}
-void CheckBox::SetFont(Font v) {
-    font_ = std::move(v);
-    Changed();
-}
 void CheckBox::SetValue(int v) {
     if (value_ == v) return;
     value_ = v;
@@ -282,16 +267,9 @@ void CheckBox::RaiseClick() {
     if (Click) Click();
 }
 
-Frame::Frame(Form& form, std::string name, int index) : Control(form, ControlKind::Frame, std::move(name), index) {}
+Frame::Frame(Form& form, std::string name, int index)
+    : CaptionedControl(form, ControlKind::Frame, std::move(name), index) {}
 
-void Frame::SetCaption(std::u16string v) {
-    caption_ = std::move(v);
-    Changed();
-}
-void Frame::SetFont(Font v) {
-    font_ = std::move(v);
-    Changed();
-}
 
 Shape::Shape(Form& form, std::string name, int index) : Control(form, ControlKind::Shape, std::move(name), index) {}
 

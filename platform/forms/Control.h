@@ -160,18 +160,28 @@ private:
     bool border_ = false;
 };
 
-class CommandButton : public Control {
+// Buttons, option buttons, check boxes and frames: a caption in a font.
+class CaptionedControl : public Control {
 public:
-    CommandButton(Form& form, std::string name, int index = -1);
-
     const std::u16string& Caption() const { return caption_; }
     void SetCaption(std::u16string v);
     const Font& GetFont() const { return font_; }
     void SetFont(Font v);
 
+protected:
+    CaptionedControl(Form& form, ControlKind kind, std::string name, int index)
+        : Control(form, kind, std::move(name), index) {}
+    CaptionedControl(const CaptionedControl& other, int index)
+        : Control(other, index), caption_(other.caption_), font_(other.font_) {}
+
 private:
     std::u16string caption_;
     Font font_;
+};
+
+class CommandButton : public CaptionedControl {
+public:
+    CommandButton(Form& form, std::string name, int index = -1);
 };
 
 class TextBox : public Control {
@@ -208,59 +218,36 @@ private:
 };
 
 // Value -1 when chosen, 0 when not; choosing one clears the others of its container.
-class OptionButton : public Control {
+class OptionButton : public CaptionedControl {
 public:
     OptionButton(Form& form, std::string name, int index = -1);
-    OptionButton(const OptionButton& other, int index)
-        : Control(other, index), caption_(other.caption_), font_(other.font_), value_(0) {}
+    OptionButton(const OptionButton& other, int index) : CaptionedControl(other, index), value_(0) {}
 
-    const std::u16string& Caption() const { return caption_; }
-    void SetCaption(std::u16string v);
-    const Font& GetFont() const { return font_; }
-    void SetFont(Font v);
     int Value() const { return value_; }
     void SetValue(int v);
     void RaiseClick() override;
 
 private:
-    std::u16string caption_;
-    Font font_;
     int value_ = 0;
 };
 
 // Value 1 when ticked, 0 when not.
-class CheckBox : public Control {
+class CheckBox : public CaptionedControl {
 public:
     CheckBox(Form& form, std::string name, int index = -1);
-    CheckBox(const CheckBox& other, int index)
-        : Control(other, index), caption_(other.caption_), font_(other.font_), value_(other.value_) {}
+    CheckBox(const CheckBox& other, int index) : CaptionedControl(other, index), value_(other.value_) {}
 
-    const std::u16string& Caption() const { return caption_; }
-    void SetCaption(std::u16string v);
-    const Font& GetFont() const { return font_; }
-    void SetFont(Font v);
     int Value() const { return value_; }
     void SetValue(int v);
     void RaiseClick() override;
 
 private:
-    std::u16string caption_;
-    Font font_;
     int value_ = 0;
 };
 
-class Frame : public Control {
+class Frame : public CaptionedControl {
 public:
     Frame(Form& form, std::string name, int index = -1);
-
-    const std::u16string& Caption() const { return caption_; }
-    void SetCaption(std::u16string v);
-    const Font& GetFont() const { return font_; }
-    void SetFont(Font v);
-
-private:
-    std::u16string caption_;
-    Font font_;
 };
 
 enum class ShapeKind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3 };
