@@ -392,7 +392,16 @@ void QtFormPeer::Show(bool modal) {
     WindowPlaced();
 }
 
-void QtFormPeer::Hide() { window_->hide(); }
+void QtFormPeer::Hide() {
+    // A dialog that closes hands the keyboard back to its owner. Some window
+    // managers leave the focus nowhere instead, and the owner's keys go dead.
+    QWindow* handle = window_->windowHandle();
+    QWindow* owner = handle ? handle->transientParent() : nullptr;
+    const bool wasActive = window_->isActiveWindow();
+    window_->hide();
+    if (wasActive && owner && owner->isVisible() && !(owner->windowStates() & Qt::WindowMinimized))
+        owner->requestActivate();
+}
 
 void QtFormPeer::CloseRequested() { form_.Unload(); }
 
