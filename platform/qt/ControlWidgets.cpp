@@ -1,6 +1,8 @@
 #include "platform/qt/ControlWidgets.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <vector>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -78,6 +80,31 @@ void TextBoxWidget::keyPressEvent(QKeyEvent* event) {
 OptionWidget::OptionWidget(QWidget* parent) : QRadioButton(parent) {
     setAutoExclusive(false);
     connect(this, &QAbstractButton::clicked, this, [this] { ClickThrough(*this); });
+}
+
+void OptionWidget::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool forward = key == Qt::Key_Down || key == Qt::Key_Right;
+    const bool backward = key == Qt::Key_Up || key == Qt::Key_Left;
+    if ((!forward && !backward) || !BoundControl() || !parentWidget()) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    // The group is the buttons of one container, in tab order.
+    std::vector<OptionWidget*> group;
+    for (auto* other : parentWidget()->findChildren<OptionWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other->BoundControl() && other->isVisible() && other->isEnabled()) group.push_back(other);
+    }
+    std::stable_sort(group.begin(), group.end(), [](OptionWidget* a, OptionWidget* b) {
+        return a->BoundControl()->TabIndex() < b->BoundControl()->TabIndex();
+    });
+    const auto at = std::find(group.begin(), group.end(), this);
+    if (at == group.end() || group.size() < 2) return;
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    const auto next = ((at - group.begin()) + (forward ? 1 : n - 1)) % n;
+    OptionWidget* target = group[static_cast<std::size_t>(next)];
+    target->setFocus(Qt::TabFocusReason);
+    ClickThrough(*target);
 }
 
 CheckWidget::CheckWidget(QWidget* parent) : QCheckBox(parent) {

@@ -41,6 +41,10 @@ private:
 class OptionWidget : public QRadioButton, public Bound {
 public:
     explicit OptionWidget(QWidget* parent);
+
+protected:
+    // The arrow keys choose the next or previous button of the group.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class CheckWidget : public QCheckBox, public Bound {
