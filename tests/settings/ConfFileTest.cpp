@@ -16,19 +16,6 @@ using fixture::FirstStart;
 using fixture::Layout;
 using fixture::UserRecord;
 
-std::u16string Pad(std::u16string s, std::size_t n) {
-    s.resize(n, u' ');
-    return s;
-}
-
-// `bytes` with the hex bytes written over them from offset `at`.
-Bytes With(Bytes bytes, std::size_t at, const std::string& hex) {
-    const Bytes patch = Hex(hex);
-    if (bytes.size() < at + patch.size()) bytes.resize(at + patch.size());
-    std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    return bytes;
-}
-
 Bytes Taro() { return UserRecord(fixture::TaroKey(), fixture::TaroName()); }
 Bytes Hanako() { return UserRecord(fixture::HanakoKey(), fixture::HanakoName()); }
 

@@ -15,17 +15,6 @@ using fixture::FirstStart;
 using fixture::Layout;
 using fixture::UserRecord;
 
-std::u16string Pad(std::u16string s, std::size_t n) {
-    s.resize(n, u' ');
-    return s;
-}
-
-Bytes With(Bytes bytes, std::size_t at, const std::string& hex) {
-    const Bytes patch = Hex(hex);
-    std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    return bytes;
-}
-
 // The main window's start-up as far as the name dialog, then the dialog shown
 // modally with `user` acting on it as the person at the table.
 struct NameDialogRun {

@@ -3,6 +3,7 @@
 // virtual pump, a temporary program folder, a chosen login name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +58,19 @@ struct SettingsWorld {
     TempFolder folder;
     Context ctx;
 };
+
+inline std::u16string Pad(std::u16string s, std::size_t n) {
+    s.resize(n, u' ');
+    return s;
+}
+
+// `bytes` with the hex bytes written over them from offset `at`.
+inline std::vector<std::uint8_t> With(std::vector<std::uint8_t> bytes, std::size_t at, const std::string& hex) {
+    const auto patch = Hex(hex);
+    if (bytes.size() < at + patch.size()) bytes.resize(at + patch.size());
+    std::copy(patch.begin(), patch.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    return bytes;
+}
 
 // Hand-written bytes of "登録者.dat".
 namespace fixture {
