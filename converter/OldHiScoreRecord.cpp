@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Cp932.h"
 #include "platform/Int16Field.h"
 
 namespace vek {
@@ -20,22 +19,17 @@ constexpr std::size_t OldMinTenAt = 374;
 
 }  // namespace
 
-OldHiScoreRecord::OldHiScoreRecord() {
-    OldMaxName.fill(std::u16string(OldNameLen, u'\0'));
-    OldMaxYmd.fill(std::u16string(OldYmdLen, u'\0'));
-}
-
 OldHiScoreRecord DecodeOldHiScore(std::span<const std::uint8_t, OldHiScoreRecordSize> bytes) {
     OldHiScoreRecord r;
-    r.OldHeadText = DecodeField(bytes.subspan(OldHeadTextAt, 20), 20);
+    r.OldHeadText = GetTextField<20>(bytes, OldHeadTextAt);
     std::copy_n(bytes.begin() + OldHeadDataAt, r.OldHeadData.size(), r.OldHeadData.begin());
     for (std::size_t k = 0; k < 10; ++k) {
-        r.OldMaxName[k] = DecodeField(bytes.subspan(OldMaxNameAt + OldNameLen * k, OldNameLen), OldNameLen);
-        r.OldMaxYmd[k] = DecodeField(bytes.subspan(OldMaxYmdAt + OldYmdLen * k, OldYmdLen), OldYmdLen);
+        r.OldMaxName[k] = GetTextField<OldNameLen>(bytes, OldMaxNameAt + OldNameLen * k);
+        r.OldMaxYmd[k] = GetTextField<OldYmdLen>(bytes, OldMaxYmdAt + OldYmdLen * k);
         r.OldMaxTen[k] = GetInt16(bytes, OldMaxTenAt + 2 * k);
     }
-    r.OldMinName = DecodeField(bytes.subspan(OldMinNameAt, OldNameLen), OldNameLen);
-    r.OldMinYmd = DecodeField(bytes.subspan(OldMinYmdAt, OldYmdLen), OldYmdLen);
+    r.OldMinName = GetTextField<OldNameLen>(bytes, OldMinNameAt);
+    r.OldMinYmd = GetTextField<OldYmdLen>(bytes, OldMinYmdAt);
     r.OldMinTen = GetInt16(bytes, OldMinTenAt);
     return r;
 }

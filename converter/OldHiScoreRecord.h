@@ -5,23 +5,28 @@
 #include <span>
 #include <string>
 
+#include "platform/TextField.h"
+
 namespace vek {
 
 constexpr std::size_t OldHiScoreRecordSize = 376;
 constexpr std::size_t OldNameLen = 20;
 constexpr std::size_t OldYmdLen = 8;
 
-struct OldHiScoreRecord {
-    std::u16string OldHeadText = std::u16string(20, u'\0');  // read with the record, used by nothing
-    std::array<std::uint8_t, 26> OldHeadData{};              // likewise
-    std::array<std::u16string, 10> OldMaxName;               // fixed texts of 20
-    std::array<std::u16string, 10> OldMaxYmd;                // fixed texts of 8
-    std::array<std::int16_t, 10> OldMaxTen{};
-    std::u16string OldMinName = std::u16string(OldNameLen, u'\0');
-    std::u16string OldMinYmd = std::u16string(OldYmdLen, u'\0');
-    std::int16_t OldMinTen = 0;
+using OldName = TextField<OldNameLen>;
+using OldYmd = TextField<OldYmdLen>;
 
-    OldHiScoreRecord();
+// Its texts keep the bytes they were read from, so that an entry carried into
+// the new file brings its own bytes along.
+struct OldHiScoreRecord {
+    TextField<20> OldHeadText;                   // read with the record, used by nothing
+    std::array<std::uint8_t, 26> OldHeadData{};  // likewise
+    std::array<OldName, 10> OldMaxName;
+    std::array<OldYmd, 10> OldMaxYmd;
+    std::array<std::int16_t, 10> OldMaxTen{};
+    OldName OldMinName;
+    OldYmd OldMinYmd;
+    std::int16_t OldMinTen = 0;
 };
 
 OldHiScoreRecord DecodeOldHiScore(std::span<const std::uint8_t, OldHiScoreRecordSize> bytes);

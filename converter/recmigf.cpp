@@ -49,8 +49,8 @@ recmigf::recmigf(forms::Environment& env, RecmigContext& ctx)
     cmd_Cancel.Click = [this] { RunGuarded(Env(), [this] { cmd_Cancel_Click(); }); };
 }
 
-void recmigf::SetRecord(std::u16string_view na, std::u16string_view ym, std::int16_t te) {
-    InsertBest(ctx_.ScoreData, na, ym, te);
+void recmigf::SetRecord(const OldName& na, const OldYmd& ym, std::int16_t te) {
+    InsertBest(ctx_.ScoreData, na.Narrowed<HiScoreNameLen>(), ym, te);
 }
 
 void recmigf::Form_Load() {
@@ -68,7 +68,7 @@ void recmigf::Form_Load() {
             std::array<std::uint8_t, OldHiScoreRecordSize> bytes{};
             file.Get(1, bytes);
             ctx_.OldData = DecodeOldHiScore(bytes);
-            ctx_.OldVer = TrimSpace(ctx_.OldData.OldMaxYmd[9]).empty() ? OldVer100 : OldVer111;
+            ctx_.OldVer = TrimSpace(ctx_.OldData.OldMaxYmd[9].Text()).empty() ? OldVer100 : OldVer111;
             file.Close();
         }
 
@@ -112,8 +112,7 @@ void recmigf::cmd_Ok_Click() {
     SetConverterDefaults(ctx_.ScoreData);
     const OldHiScoreRecord& old = ctx_.OldData;
     for (std::size_t k = 0; k < 10; ++k) SetRecord(old.OldMaxName[k], old.OldMaxYmd[k], old.OldMaxTen[k]);
-    InsertWorst(ctx_.ScoreData, std::u16string_view(old.OldMinName).substr(0, HiScoreNameLen), old.OldMinYmd,
-                old.OldMinTen);
+    InsertWorst(ctx_.ScoreData, old.OldMinName.Narrowed<HiScoreNameLen>(), old.OldMinYmd, old.OldMinTen);
 
     PutScoreRecordAndClose(file, ctx_.ScorePath(), EncodeHiScore(ctx_.ScoreData), before, ctx_.beforePut,
                            ctx_.beforeClose);

@@ -17,8 +17,9 @@ public:
     forms::CommandButton cmd_Ok;
     forms::CommandButton cmd_Cancel;
 
-    // Enters an old best entry into the new best table.
-    void SetRecord(std::u16string_view na, std::u16string_view ym, std::int16_t te);
+    // Enters an old best entry into the new best table, its name cut to 14
+    // characters. The entry is carried over, not retyped: its bytes come along.
+    void SetRecord(const OldName& na, const OldYmd& ym, std::int16_t te);
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;

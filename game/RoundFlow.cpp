@@ -40,9 +40,9 @@ void frm_Main::Form_KeyDown(int& keyCode, int shift) {
 void frm_Main::GameStartOn() {
     GameRecord& g = ctx_.GameData;
     mnu_Player.SetEnabled(true);
-    g.Name2 = FixText(ctx_.ConfData.CompName1, NameLength);
-    g.Name3 = FixText(ctx_.ConfData.CompName2, NameLength);
-    g.Name4 = FixText(ctx_.ConfData.CompName3, NameLength);
+    g.Name2 = FixText(ctx_.ConfData.CompName1.Text(), NameLength);
+    g.Name3 = FixText(ctx_.ConfData.CompName2.Text(), NameLength);
+    g.Name4 = FixText(ctx_.ConfData.CompName3.Text(), NameLength);
     g.Phase = PhaseDrawSet;
     lbl_Mess.SetCaption(u"Draw枚数を設定して下さい。");
     {

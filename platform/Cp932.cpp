@@ -35,6 +35,28 @@ public:
         return true;
     }
 
+    // Converts the one character at `in` into `unit`. False, with `in` left
+    // where it was, when the bytes there are not a CP932 character.
+    bool RunOne(const char*& in, std::size_t& inLeft, char16_t& unit) {
+        const char* start = in;
+        const std::size_t startLeft = inLeft;
+        char buffer[2];
+        char* dst = buffer;
+        std::size_t dstLeft = sizeof buffer;
+        // With room for a single unit, iconv stops after one character.
+        iconv(cd_, const_cast<char**>(&in), &inLeft, &dst, &dstLeft);
+        if (dst != buffer + sizeof buffer) {
+            in = start;
+            inLeft = startLeft;
+            return false;
+        }
+        unit = static_cast<char16_t>(static_cast<unsigned char>(buffer[0]) |
+                                     (static_cast<unsigned char>(buffer[1]) << 8));
+        return true;
+    }
+
+    void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
 private:
     iconv_t cd_;
 };
@@ -107,23 +129,31 @@ std::vector<std::uint8_t> EncodeField(std::u16string_view text, std::size_t size
     return out;
 }
 
-std::u16string DecodeBytes(std::span<const std::uint8_t> bytes) {
+std::vector<DecodedChar> DecodeChars(std::span<const std::uint8_t> bytes) {
+    Converter& decoder = Decoder();
+    decoder.Reset();
     const char* in = reinterpret_cast<const char*>(bytes.data());
     std::size_t inLeft = bytes.size();
-    std::string utf16;
-    while (!Decoder().Run(in, inLeft, utf16)) {
-        // Not CP932: one replacement character, then try again from the next byte.
-        utf16.push_back(static_cast<char>(0xFD));
-        utf16.push_back(static_cast<char>(0xFF));
-        ++in;
-        --inLeft;
+    std::vector<DecodedChar> out;
+    out.reserve(bytes.size());
+    while (inLeft > 0) {
+        const std::size_t before = inLeft;
+        char16_t unit = 0;
+        if (decoder.RunOne(in, inLeft, unit)) {
+            out.push_back({unit, static_cast<std::uint8_t>(before - inLeft)});
+        } else {
+            // Not CP932: one replacement character, then try again from the next byte.
+            out.push_back({u'\uFFFD', 1});
+            ++in;
+            --inLeft;
+        }
     }
+    return out;
+}
+
+std::u16string DecodeBytes(std::span<const std::uint8_t> bytes) {
     std::u16string out;
-    out.reserve(utf16.size() / 2);
-    for (std::size_t i = 0; i + 1 < utf16.size(); i += 2) {
-        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(utf16[i]) |
-                                            (static_cast<unsigned char>(utf16[i + 1]) << 8)));
-    }
+    for (const DecodedChar& c : DecodeChars(bytes)) out.push_back(c.unit);
     return out;
 }
 

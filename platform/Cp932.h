@@ -18,6 +18,15 @@ std::vector<std::uint8_t> EncodeText(std::u16string_view text);
 // Decode bytes; bytes that are not CP932 become U+FFFD. Never fails.
 std::u16string DecodeBytes(std::span<const std::uint8_t> bytes);
 
+// One character of decoded text: its UTF-16 unit and how many bytes it came
+// from (1 for a byte that is not CP932, which decodes as U+FFFD).
+struct DecodedChar {
+    char16_t unit;
+    std::uint8_t size;
+};
+// The characters of DecodeBytes, in order, with their byte counts.
+std::vector<DecodedChar> DecodeChars(std::span<const std::uint8_t> bytes);
+
 // A fixed text of n UTF-16 units: cut or padded with blanks.
 std::u16string FixText(std::u16string_view text, std::size_t n);
 // Decode a field and fit it to n units, the way a fixed text receives it.

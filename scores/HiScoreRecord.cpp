@@ -1,6 +1,5 @@
 #include "scores/HiScoreRecord.h"
 
-#include "platform/Cp932.h"
 #include "platform/Int16Field.h"
 
 namespace vek {
@@ -15,54 +14,66 @@ constexpr std::size_t MinYmdAt = 310;
 constexpr std::size_t MinTenAt = 350;
 
 template <std::size_t Rows>
-void EncodeTable(std::span<std::uint8_t> out, const std::array<std::u16string, Rows>& names,
-                 const std::array<std::u16string, Rows>& ymds, const std::array<std::int16_t, Rows>& tens,
+void EncodeTable(std::span<std::uint8_t> out, const std::array<ScoreName, Rows>& names,
+                 const std::array<ScoreYmd, Rows>& ymds, const std::array<std::int16_t, Rows>& tens,
                  std::size_t nameAt, std::size_t ymdAt, std::size_t tenAt) {
     for (std::size_t k = 0; k < Rows; ++k) {
-        EncodeFieldInto(names[k], out.subspan(nameAt + HiScoreNameLen * k, HiScoreNameLen));
-        EncodeFieldInto(ymds[k], out.subspan(ymdAt + HiScoreYmdLen * k, HiScoreYmdLen));
+        PutTextField(out, nameAt + HiScoreNameLen * k, names[k]);
+        PutTextField(out, ymdAt + HiScoreYmdLen * k, ymds[k]);
         PutInt16(out, tenAt + 2 * k, tens[k]);
     }
 }
 
 template <std::size_t Rows>
-void DecodeTable(std::span<const std::uint8_t> in, std::array<std::u16string, Rows>& names,
-                 std::array<std::u16string, Rows>& ymds, std::array<std::int16_t, Rows>& tens,
-                 std::size_t nameAt, std::size_t ymdAt, std::size_t tenAt) {
+void DecodeTable(std::span<const std::uint8_t> in, std::array<ScoreName, Rows>& names,
+                 std::array<ScoreYmd, Rows>& ymds, std::array<std::int16_t, Rows>& tens, std::size_t nameAt,
+                 std::size_t ymdAt, std::size_t tenAt) {
     for (std::size_t k = 0; k < Rows; ++k) {
-        names[k] = DecodeField(in.subspan(nameAt + HiScoreNameLen * k, HiScoreNameLen), HiScoreNameLen);
-        ymds[k] = DecodeField(in.subspan(ymdAt + HiScoreYmdLen * k, HiScoreYmdLen), HiScoreYmdLen);
+        names[k] = GetTextField<HiScoreNameLen>(in, nameAt + HiScoreNameLen * k);
+        ymds[k] = GetTextField<HiScoreYmdLen>(in, ymdAt + HiScoreYmdLen * k);
         tens[k] = GetInt16(in, tenAt + 2 * k);
     }
 }
 
 // Both insertions share this; `goesAbove` is the table's test against row i.
+// The rows that make room are copied whole, so they keep the bytes they were read with.
 template <std::size_t Rows, class GoesAbove>
-void Insert(std::array<std::u16string, Rows>& names, std::array<std::u16string, Rows>& ymds,
-            std::array<std::int16_t, Rows>& tens, std::u16string_view name, std::u16string_view ymd,
-            std::int16_t ten, GoesAbove goesAbove) {
+void Insert(std::array<ScoreName, Rows>& names, std::array<ScoreYmd, Rows>& ymds,
+            std::array<std::int16_t, Rows>& tens, const ScoreName& name, const ScoreYmd& ymd, std::int16_t ten,
+            GoesAbove goesAbove) {
     std::size_t i = 0;
     // The stored date is compared whole, untrimmed, character code by character code.
-    while (i < Rows && !goesAbove(tens[i], ymds[i])) ++i;
+    while (i < Rows && !goesAbove(tens[i], std::u16string_view(ymds[i].Text()))) ++i;
     if (i == Rows) return;
     for (std::size_t k = Rows - 1; k > i; --k) {
         names[k] = names[k - 1];
         ymds[k] = ymds[k - 1];
         tens[k] = tens[k - 1];
     }
-    names[i] = FixText(name, HiScoreNameLen);
-    ymds[i] = FixText(ymd, HiScoreYmdLen);
+    names[i] = name;
+    ymds[i] = ymd;
     tens[i] = ten;
 }
 
-}  // namespace
-
-HiScoreRecord::HiScoreRecord() {
-    MaxName.fill(std::u16string(HiScoreNameLen, u'\0'));
-    MaxYmd.fill(std::u16string(HiScoreYmdLen, u'\0'));
-    MinName.fill(std::u16string(HiScoreNameLen, u'\0'));
-    MinYmd.fill(std::u16string(HiScoreYmdLen, u'\0'));
+template <std::size_t Rows>
+void InsertBestInto(std::array<ScoreName, Rows>& names, std::array<ScoreYmd, Rows>& ymds,
+                    std::array<std::int16_t, Rows>& tens, const ScoreName& name, const ScoreYmd& ymd,
+                    std::u16string_view ymdText, std::int16_t ten) {
+    Insert(names, ymds, tens, name, ymd, ten, [&](std::int16_t rowTen, std::u16string_view rowYmd) {
+        return rowTen < ten || (rowTen == ten && rowYmd <= ymdText);
+    });
 }
+
+template <std::size_t Rows>
+void InsertWorstInto(std::array<ScoreName, Rows>& names, std::array<ScoreYmd, Rows>& ymds,
+                     std::array<std::int16_t, Rows>& tens, const ScoreName& name, const ScoreYmd& ymd,
+                     std::u16string_view ymdText, std::int16_t ten) {
+    Insert(names, ymds, tens, name, ymd, ten, [&](std::int16_t rowTen, std::u16string_view rowYmd) {
+        return rowTen > ten || (rowTen == ten && rowYmd <= ymdText);
+    });
+}
+
+}  // namespace
 
 std::array<std::uint8_t, HiScoreRecordSize> EncodeHiScore(const HiScoreRecord& record) {
     std::array<std::uint8_t, HiScoreRecordSize> bytes{};
@@ -81,31 +92,34 @@ HiScoreRecord DecodeHiScore(std::span<const std::uint8_t, HiScoreRecordSize> byt
 void FillHiScoreDefaults(HiScoreRecord& record, std::u16string_view name, std::u16string_view ymd,
                          std::int16_t bestTen, std::int16_t worstTen) {
     for (int i = 0; i < MaxRows; ++i) {
-        record.MaxName[i] = FixText(name, HiScoreNameLen);
-        record.MaxYmd[i] = FixText(ymd, HiScoreYmdLen);
+        record.MaxName[i] = ScoreName(name);
+        record.MaxYmd[i] = ScoreYmd(ymd);
         record.MaxTen[i] = bestTen;
     }
     for (int i = 0; i < MinRows; ++i) {
-        record.MinName[i] = FixText(name, HiScoreNameLen);
-        record.MinYmd[i] = FixText(ymd, HiScoreYmdLen);
+        record.MinName[i] = ScoreName(name);
+        record.MinYmd[i] = ScoreYmd(ymd);
         record.MinTen[i] = worstTen;
     }
 }
 
 void SetGameDefaults(HiScoreRecord& record) { FillHiScoreDefaults(record, u".....", u"96.01.01", 100, 0); }
 
+// A new entry's date is compared as given; its row stores it fitted to 8 characters.
 void InsertBest(HiScoreRecord& record, std::u16string_view name, std::u16string_view ymd, std::int16_t ten) {
-    Insert(record.MaxName, record.MaxYmd, record.MaxTen, name, ymd, ten,
-           [&](std::int16_t rowTen, const std::u16string& rowYmd) {
-               return rowTen < ten || (rowTen == ten && std::u16string_view(rowYmd) <= ymd);
-           });
+    InsertBestInto(record.MaxName, record.MaxYmd, record.MaxTen, ScoreName(name), ScoreYmd(ymd), ymd, ten);
+}
+
+void InsertBest(HiScoreRecord& record, const ScoreName& name, const ScoreYmd& ymd, std::int16_t ten) {
+    InsertBestInto(record.MaxName, record.MaxYmd, record.MaxTen, name, ymd, ymd.Text(), ten);
 }
 
 void InsertWorst(HiScoreRecord& record, std::u16string_view name, std::u16string_view ymd, std::int16_t ten) {
-    Insert(record.MinName, record.MinYmd, record.MinTen, name, ymd, ten,
-           [&](std::int16_t rowTen, const std::u16string& rowYmd) {
-               return rowTen > ten || (rowTen == ten && std::u16string_view(rowYmd) <= ymd);
-           });
+    InsertWorstInto(record.MinName, record.MinYmd, record.MinTen, ScoreName(name), ScoreYmd(ymd), ymd, ten);
+}
+
+void InsertWorst(HiScoreRecord& record, const ScoreName& name, const ScoreYmd& ymd, std::int16_t ten) {
+    InsertWorstInto(record.MinName, record.MinYmd, record.MinTen, name, ymd, ymd.Text(), ten);
 }
 
 }  // namespace vek

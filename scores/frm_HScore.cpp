@@ -56,13 +56,13 @@ void DefineHeading(forms::Label& label, std::u16string caption, int left, int to
 
 // Dense ranks on adjacent rows: a total equal to the one above shares its number.
 template <std::size_t Rows>
-void FillTable(const TableLabels& t, const std::array<std::u16string, Rows>& names,
-               const std::array<std::u16string, Rows>& ymds, const std::array<std::int16_t, Rows>& tens) {
+void FillTable(const TableLabels& t, const std::array<ScoreName, Rows>& names,
+               const std::array<ScoreYmd, Rows>& ymds, const std::array<std::int16_t, Rows>& tens) {
     int rank = 1;
     for (std::size_t i = 0; i < Rows; ++i) {
         const int k = static_cast<int>(i);
-        t.name(k).SetCaption(names[i]);
-        t.ymd(k).SetCaption(ymds[i]);
+        t.name(k).SetCaption(names[i].Text());
+        t.ymd(k).SetCaption(ymds[i].Text());
         t.ten(k).SetCaption(RightAlign(FormatGrouped(tens[i]), TenWidth));
         if (i > 0 && tens[i] != tens[i - 1]) ++rank;
         t.no(k).SetCaption(FormatTwoDigits(rank));

@@ -84,7 +84,7 @@ std::u16string SelectPlayerName(Context& ctx) {
         }
     }
     CloseConf(ctx, label);
-    return TrimSpace(ctx.ConfData.MyName);
+    return TrimSpace(ctx.ConfData.MyName.Text());
 }
 
 void RewriteConf(Context& ctx) {
@@ -97,8 +97,10 @@ void RewriteConf(Context& ctx) {
         const ConfSearchResult search = SearchUserRecord(ctx, label, ctx.ConfWork, StoreKey(keyText));
         // Found or not, the record written carries this user's key: a live
         // record loaded before another copy appended this user would carry
-        // someone else's.
-        ctx.ConfData.UserKey = FixText(keyText, conf::UserKeyLen);
+        // someone else's. Always in its stored form, which the search matches
+        // byte for byte: bytes left by another user's record may decode to
+        // the same text and still differ.
+        ctx.ConfData.UserKey.SetFresh(keyText);
         if (!search.found) {
             ctx.ConfData.MyName =
                 FixText(std::u16string_view(ctx.table.InputName).substr(0, conf::NameLen), conf::NameLen);

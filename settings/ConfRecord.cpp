@@ -1,31 +1,18 @@
 #include "settings/ConfRecord.h"
 
-#include "platform/Cp932.h"
 #include "platform/Int16Field.h"
 
 namespace vek {
-
-namespace {
-
-void PutText(std::span<std::uint8_t> out, std::size_t at, std::size_t size, const std::u16string& text) {
-    EncodeFieldInto(text, out.subspan(at, size));
-}
-
-std::u16string GetText(std::span<const std::uint8_t> in, std::size_t at, std::size_t size) {
-    return DecodeField(in.subspan(at, size), size);
-}
-
-}  // namespace
 
 std::array<std::uint8_t, ConfRecordSize> EncodeConf(const ConfRecord& r) {
     std::array<std::uint8_t, ConfRecordSize> bytes{};
     const std::span<std::uint8_t> out(bytes);
     PutInt16(out, conf::ConfVerAt, r.ConfVer);
-    PutText(out, conf::UserKeyAt, conf::UserKeyLen, r.UserKey);
-    PutText(out, conf::MyNameAt, conf::NameLen, r.MyName);
-    PutText(out, conf::CompName1At, conf::NameLen, r.CompName1);
-    PutText(out, conf::CompName2At, conf::NameLen, r.CompName2);
-    PutText(out, conf::CompName3At, conf::NameLen, r.CompName3);
+    PutTextField(out, conf::UserKeyAt, r.UserKey);
+    PutTextField(out, conf::MyNameAt, r.MyName);
+    PutTextField(out, conf::CompName1At, r.CompName1);
+    PutTextField(out, conf::CompName2At, r.CompName2);
+    PutTextField(out, conf::CompName3At, r.CompName3);
     for (std::size_t i = 0; i < r.OptDraw.size(); ++i) PutInt16(out, conf::OptDrawAt + 2 * i, r.OptDraw[i]);
     PutInt16(out, conf::HukiDrawAt, r.HukiDraw);
     PutInt16(out, conf::HukiDrawAt + 2, r.HukiRev);
@@ -45,11 +32,11 @@ std::array<std::uint8_t, ConfRecordSize> EncodeConf(const ConfRecord& r) {
 void DecodeConf(std::span<const std::uint8_t, ConfRecordSize> bytes, ConfRecord& r) {
     const std::span<const std::uint8_t> in(bytes);
     r.ConfVer = GetInt16(in, conf::ConfVerAt);
-    r.UserKey = GetText(in, conf::UserKeyAt, conf::UserKeyLen);
-    r.MyName = GetText(in, conf::MyNameAt, conf::NameLen);
-    r.CompName1 = GetText(in, conf::CompName1At, conf::NameLen);
-    r.CompName2 = GetText(in, conf::CompName2At, conf::NameLen);
-    r.CompName3 = GetText(in, conf::CompName3At, conf::NameLen);
+    r.UserKey = GetTextField<conf::UserKeyLen>(in, conf::UserKeyAt);
+    r.MyName = GetTextField<conf::NameLen>(in, conf::MyNameAt);
+    r.CompName1 = GetTextField<conf::NameLen>(in, conf::CompName1At);
+    r.CompName2 = GetTextField<conf::NameLen>(in, conf::CompName2At);
+    r.CompName3 = GetTextField<conf::NameLen>(in, conf::CompName3At);
     for (std::size_t i = 0; i < r.OptDraw.size(); ++i) r.OptDraw[i] = GetInt16(in, conf::OptDrawAt + 2 * i);
     r.HukiDraw = GetInt16(in, conf::HukiDrawAt);
     r.HukiRev = GetInt16(in, conf::HukiDrawAt + 2);

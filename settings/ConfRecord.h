@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "platform/TextField.h"
+
 namespace vek {
 
 constexpr std::size_t ConfRecordSize = 118;
@@ -30,12 +32,13 @@ constexpr std::size_t NameLen = 14;
 
 struct ConfRecord {
     int ConfVer = 0;
-    // Fixed texts: always N characters; never assigned, they hold NULs.
-    std::u16string UserKey = std::u16string(conf::UserKeyLen, u'\0');
-    std::u16string MyName = std::u16string(conf::NameLen, u'\0');
-    std::u16string CompName1 = std::u16string(conf::NameLen, u'\0');
-    std::u16string CompName2 = std::u16string(conf::NameLen, u'\0');
-    std::u16string CompName3 = std::u16string(conf::NameLen, u'\0');
+    // Fixed texts: always N characters; never assigned, they hold NULs. Read
+    // from the file, each keeps its bytes until a different text is set.
+    TextField<conf::UserKeyLen> UserKey;
+    TextField<conf::NameLen> MyName;
+    TextField<conf::NameLen> CompName1;
+    TextField<conf::NameLen> CompName2;
+    TextField<conf::NameLen> CompName3;
     std::array<int, 4> OptDraw{};  // -1 chosen, 0 not; cell i = i + 1 cards per Draw
     int HukiDraw = 0, HukiRev = 0, HukiSkip = 0, HukiCol = 0;
     int HukiColDraw = 0, HukiReach = 0, HukiWin = 0, HukiErr = 0;
@@ -48,7 +51,8 @@ struct ConfRecord {
 };
 
 // The record's bytes at their offsets: Integers 16-bit signed little-endian,
-// texts in code page 932, blank-padded.
+// texts in code page 932, blank-padded; a text read and not changed since goes
+// back with the bytes it was read from.
 std::array<std::uint8_t, ConfRecordSize> EncodeConf(const ConfRecord& record);
 // Decodes into `record`, field by field, from `bytes` (118 bytes).
 void DecodeConf(std::span<const std::uint8_t, ConfRecordSize> bytes, ConfRecord& record);

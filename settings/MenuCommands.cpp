@@ -36,9 +36,9 @@ void frm_Main::mnu_Player_Click() {
     ShowMenuDialog<frm_Player>(*this);
     // The new names take their seats at once, also in the middle of a game.
     Context& ctx = Ctx();
-    ctx.GameData.Name2 = ctx.ConfData.CompName1;
-    ctx.GameData.Name3 = ctx.ConfData.CompName2;
-    ctx.GameData.Name4 = ctx.ConfData.CompName3;
+    ctx.GameData.Name2 = ctx.ConfData.CompName1.Text();
+    ctx.GameData.Name3 = ctx.ConfData.CompName2.Text();
+    ctx.GameData.Name4 = ctx.ConfData.CompName3.Text();
     SetDisplay();
     DisplayPlayerName();
 }

@@ -60,9 +60,9 @@ frm_Player::frm_Player(Context& ctx, forms::Form& owner)
 void frm_Player::Form_Load() {
     CenterOn(owner_);
     const ConfRecord& c = ctx_.ConfData;
-    txt_PlayerName1.SetText(TrimSpace(c.CompName1));
-    txt_PlayerName2.SetText(TrimSpace(c.CompName2));
-    txt_PlayerName3.SetText(TrimSpace(c.CompName3));
+    txt_PlayerName1.SetText(TrimSpace(c.CompName1.Text()));
+    txt_PlayerName2.SetText(TrimSpace(c.CompName2.Text()));
+    txt_PlayerName3.SetText(TrimSpace(c.CompName3.Text()));
 }
 
 void frm_Player::cmd_Ok_Click() {

@@ -99,7 +99,7 @@ HiScoreRecord Ladder() {
 
 std::u16string Names(const HiScoreRecord& r) {
     std::u16string out;
-    for (const auto& n : r.MaxName) out += n.substr(0, 2) + u"|";
+    for (const auto& n : r.MaxName) out += n.Text().substr(0, 2) + u"|";
     return out;
 }
 
@@ -145,9 +145,9 @@ TEST(InsertBest, TiesWithinOneMergeStackTheLaterEntryHigher) {
     SetGameDefaults(r);
     InsertBest(r, u"P2", u"24.05.01", 150);
     InsertBest(r, u"P3", u"24.05.01", 150);
-    EXPECT_EQ(r.MaxName[0].substr(0, 2), u"P3");
-    EXPECT_EQ(r.MaxName[1].substr(0, 2), u"P2");
-    EXPECT_EQ(r.MaxName[2].substr(0, 5), u".....");
+    EXPECT_EQ(r.MaxName[0].Text().substr(0, 2), u"P3");
+    EXPECT_EQ(r.MaxName[1].Text().substr(0, 2), u"P2");
+    EXPECT_EQ(r.MaxName[2].Text().substr(0, 5), u".....");
     EXPECT_EQ(r.MaxTen[2], 100);
 }
 
@@ -162,11 +162,11 @@ TEST(InsertBest, DatesCompareAsText) {
         HiScoreRecord r;
         SetGameDefaults(r);
         InsertBest(r, u"P", c.ymd, 100);
-        EXPECT_EQ(r.MaxName[0].substr(0, 1) == u"P", c.enters) << std::string(c.ymd.begin(), c.ymd.end());
+        EXPECT_EQ(r.MaxName[0].Text().substr(0, 1) == u"P", c.enters) << std::string(c.ymd.begin(), c.ymd.end());
         HiScoreRecord w;
         SetGameDefaults(w);
         InsertWorst(w, u"P", c.ymd, 0);
-        EXPECT_EQ(w.MinName[0].substr(0, 1) == u"P", c.enters) << std::string(c.ymd.begin(), c.ymd.end());
+        EXPECT_EQ(w.MinName[0].Text().substr(0, 1) == u"P", c.enters) << std::string(c.ymd.begin(), c.ymd.end());
     }
 }
 

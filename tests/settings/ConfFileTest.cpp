@@ -418,8 +418,8 @@ TEST_P(BadFile, SharedRunWritesOnlyTheFirst118Bytes) {
     w.SetFile(c.bytes);
     ReadConf(w.ctx);
     SelectPlayerName(w.ctx);
-    EXPECT_EQ(w.ctx.ConfData.MyName.size(), 14u);
-    EXPECT_EQ(w.ctx.ConfData.UserKey.size(), 20u);
+    EXPECT_EQ(w.ctx.ConfData.MyName.Text().size(), 14u);
+    EXPECT_EQ(w.ctx.ConfData.UserKey.Text().size(), 20u);
     RewriteConf(w.ctx);
     const Bytes file = w.File();
     ASSERT_EQ(file.size(), std::max<std::size_t>(c.bytes.size(), 118));
