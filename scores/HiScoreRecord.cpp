@@ -39,8 +39,8 @@ void DecodeTable(std::span<const std::uint8_t> in, std::array<ScoreName, Rows>& 
 // The rows that make room are copied whole, so they keep the bytes they were read with.
 template <std::size_t Rows, class GoesAbove>
 void Insert(std::array<ScoreName, Rows>& names, std::array<ScoreYmd, Rows>& ymds,
-            std::array<std::int16_t, Rows>& tens, const ScoreName& name, const ScoreYmd& ymd, std::int16_t ten,
-            GoesAbove goesAbove) {
+            std::array<std::int16_t, Rows>& tens, const ScoreName& name, const ScoreYmd& ymd,
+            std::int16_t ten, GoesAbove goesAbove) {
     std::size_t i = 0;
     // The stored date is compared whole, untrimmed, character code by character code.
     while (i < Rows && !goesAbove(tens[i], std::u16string_view(ymds[i].Text()))) ++i;

@@ -162,11 +162,13 @@ TEST(InsertBest, DatesCompareAsText) {
         HiScoreRecord r;
         SetGameDefaults(r);
         InsertBest(r, u"P", c.ymd, 100);
-        EXPECT_EQ(r.MaxName[0].Text().substr(0, 1) == u"P", c.enters) << std::string(c.ymd.begin(), c.ymd.end());
+        EXPECT_EQ(r.MaxName[0].Text().substr(0, 1) == u"P", c.enters)
+            << std::string(c.ymd.begin(), c.ymd.end());
         HiScoreRecord w;
         SetGameDefaults(w);
         InsertWorst(w, u"P", c.ymd, 0);
-        EXPECT_EQ(w.MinName[0].Text().substr(0, 1) == u"P", c.enters) << std::string(c.ymd.begin(), c.ymd.end());
+        EXPECT_EQ(w.MinName[0].Text().substr(0, 1) == u"P", c.enters)
+            << std::string(c.ymd.begin(), c.ymd.end());
     }
 }
 
