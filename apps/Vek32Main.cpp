@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
     vek::forms::Environment env(pump, backend);
     vek::Random random;
     vek::Context ctx(env, random, vek::AppInfo::ForThisBuild());
-    // Ending the program closes file number 1 first.
-    env.BeforeEnd = [&ctx] { ctx.file1.Close(); };
+    // Ending the program releases file number 1 first; a routine that had not
+    // finished with it leaves the file as it found it.
+    env.BeforeEnd = [&ctx] { ctx.file1.Discard(); };
     ctx.openHelp = vek::qt::OpenHelpDocument;
 
     vek::frm_Main table(ctx);

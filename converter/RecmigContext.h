@@ -2,7 +2,6 @@
 // What Recmig32 keeps for its whole run, created by RunRecmig (or a test) and
 // handed to its window by reference.
 #include <filesystem>
-#include <functional>
 
 #include "converter/OldHiScoreRecord.h"
 #include "converter/OldVer.h"
@@ -22,11 +21,6 @@ struct RecmigContext {
     OldHiScoreRecord OldData;
     HiScoreRecord ScoreData;
     int OldVer = OldVerNone;
-
-    // Tests: a chance to make the writing of "成績表.dat" fail, just before the
-    // new record is put and just before the file is closed.
-    std::function<void(BinaryFile&)> beforePut;
-    std::function<void(BinaryFile&)> beforeClose;
 
     std::filesystem::path OldPath() const { return folder / u"vek.dat"; }
     std::filesystem::path ScorePath() const { return folder / u"成績表.dat"; }

@@ -9,18 +9,11 @@ namespace vek {
 
 namespace {
 
-void CloseQuietly(BinaryFile& file) {
-    try {
-        file.Close();
-    } catch (const std::exception&) {
-    }
-}
-
 // The end hook refers to this run's file 1; it must not outlive the run.
 class EndHook {
 public:
     EndHook(forms::Environment& env, BinaryFile& file) : env_(env) {
-        previous_ = std::exchange(env_.BeforeEnd, [&file] { CloseQuietly(file); });
+        previous_ = std::exchange(env_.BeforeEnd, [&file] { file.Discard(); });
     }
     ~EndHook() { env_.BeforeEnd = std::move(previous_); }
 
@@ -42,7 +35,7 @@ int RunRecmig(forms::Environment& env, RecmigContext& ctx) {
         recmigf form(env, ctx);
         form.ShowModal();
     } catch (const std::exception& e) {
-        CloseQuietly(ctx.file1);
+        ctx.file1.Discard();
         ShowUnhandledError(env, e);
         return UnhandledErrorExitCode;
     }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "converter/ScoreWrite.h"
 #include "converter/UnhandledError.h"
 #include "game/TrimSpace.h"
 
@@ -41,12 +40,12 @@ recmigf::recmigf(forms::Environment& env, RecmigContext& ctx)
     cmd_Ok.SetCaption(u"OK");
     cmd_Ok.Move(2160, 2160, 972, 372);
     cmd_Ok.SetTabIndex(1);
-    cmd_Ok.Click = [this] { RunGuarded(Env(), [this] { cmd_Ok_Click(); }); };
+    cmd_Ok.Click = [this] { RunGuarded(Env(), ctx_.file1, [this] { cmd_Ok_Click(); }); };
 
     cmd_Cancel.SetCaption(u"ｷｬﾝｾﾙ");
     cmd_Cancel.Move(4440, 2160, 852, 372);
     cmd_Cancel.SetTabIndex(2);
-    cmd_Cancel.Click = [this] { RunGuarded(Env(), [this] { cmd_Cancel_Click(); }); };
+    cmd_Cancel.Click = [this] { RunGuarded(Env(), ctx_.file1, [this] { cmd_Cancel_Click(); }); };
 }
 
 void recmigf::SetRecord(const OldName& na, const OldYmd& ym, std::int16_t te) {
@@ -54,13 +53,18 @@ void recmigf::SetRecord(const OldName& na, const OldYmd& ym, std::int16_t te) {
 }
 
 void recmigf::Form_Load() {
-    RunGuarded(Env(), [this] {
+    RunGuarded(Env(), ctx_.file1, [this] {
         CenterOnScreen();
 
         BinaryFile& file = ctx_.file1;
-        file.Open(ctx_.OldPath(), OpenMode::ReadLock);
-        if (file.Length() < 1) {
+        // No old file is made here: a missing "vek.dat", or a link to
+        // nothing, is simply no old file.
+        bool emptyFound = false;
+        if (!file.OpenExisting(ctx_.OldPath(), OpenMode::ReadLock)) {
+            ctx_.OldVer = OldVerNone;
+        } else if (file.Length() < 1) {
             file.Close();
+            emptyFound = true;
             ctx_.OldVer = OldVerNone;
         } else {
             // A short file reads as far as it goes; the rest stays zero, so a
@@ -75,7 +79,7 @@ void recmigf::Form_Load() {
         switch (ctx_.OldVer) {
             case OldVerNone:
                 lbl_Mess.SetCaption(u"旧ファイル(vek.dat)がないのでコンバートはできません。");
-                BinaryFile::Delete(ctx_.OldPath());  // the empty file the open created or found
+                if (emptyFound) BinaryFile::Delete(ctx_.OldPath());
                 cmd_Ok.SetEnabled(false);
                 break;
             case OldVer100:
@@ -106,16 +110,16 @@ void recmigf::cmd_Ok_Click() {
 
     BinaryFile& file = ctx_.file1;
     file.Open(ctx_.ScorePath(), OpenMode::Exclusive);
-    // Kept so that a failed write can put the file back as it was.
-    const ScoreFileBefore before = SaveScoreFileHead(file);
 
     SetConverterDefaults(ctx_.ScoreData);
     const OldHiScoreRecord& old = ctx_.OldData;
     for (std::size_t k = 0; k < 10; ++k) SetRecord(old.OldMaxName[k], old.OldMaxYmd[k], old.OldMaxTen[k]);
     InsertWorst(ctx_.ScoreData, old.OldMinName.Narrowed<HiScoreNameLen>(), old.OldMinYmd, old.OldMinTen);
 
-    PutScoreRecordAndClose(file, ctx_.ScorePath(), EncodeHiScore(ctx_.ScoreData), before, ctx_.beforePut,
-                           ctx_.beforeClose);
+    // A Put or Close that fails leaves the file as the open found it; the
+    // error box then releases it.
+    file.Put(1, EncodeHiScore(ctx_.ScoreData));
+    file.Close();
 
     Env().MsgBox(u"データコンバートが完了しました。", forms::msgbox::Question, u"完了!!");
     Unload();

@@ -30,13 +30,12 @@ std::u16string FatalErrorPrompt(std::u16string_view label, float number) {
 }
 
 void FatalError(Context& ctx, std::u16string_view label, float number) {
+    // File 1 goes first, so that no other running copy waits on a box nobody
+    // has answered. Whatever the routine wrote since its open goes back: it
+    // never finished. Discard cannot fail, as nothing in the fatal report may.
+    ctx.file1.Discard();
     const auto prompt = FatalErrorPrompt(label, number);
     ctx.env.MsgBox(prompt, forms::msgbox::Critical, u"致命的エラー!!");
-    try {
-        ctx.file1.Close();
-    } catch (const FileError&) {
-        // Failures inside the fatal report are ignored.
-    }
     ctx.env.End(1);
 }
 

@@ -18,7 +18,8 @@ void WaitTime(EventPump& pump, float seconds);
 
 // The prompt of the fatal-error box.
 std::u16string FatalErrorPrompt(std::u16string_view label, float number);
-// Shows the fatal-error box, closes file 1 and ends the program.
+// Releases file 1 (its unfinished writes put back), shows the fatal-error
+// box and ends the program.
 [[noreturn]] void FatalError(Context& ctx, std::u16string_view label, float number);
 
 // Runs `statement` again while it fails with FileError, counting failures in

@@ -38,41 +38,55 @@ TEST_F(RecmigTest, AHeldOldFileEndsInTheErrorBoxWhileLoading) {
     EXPECT_EQ(FilesInFolder(), (std::set<std::string>{"vek.dat"}));
 }
 
-// A write that fails leaves "成績表.dat" as it was: a file the open created
-// stays empty, a short one keeps its length, a long one every byte.
-TEST_F(RecmigTest, AFailedWriteLeavesTheScoreFileWhole) {
-    const std::optional<std::vector<std::uint8_t>> olds[] = {
-        std::nullopt,
-        Times(100, Hex("C3")),
-        Cat({Times(360, Hex("C3")), Hex("01020304")}),
+// A write that fails leaves "成績表.dat" as the open found it: a file the
+// open created stays empty, a short one keeps its length, a long one every
+// byte. The error box comes once the file is released.
+struct WriteFault {
+    const char* name;
+    FileOp op;
+    int errnum;
+    std::size_t landed;  // of a torn Put: the bytes that reach the file first
+};
+
+struct OldScoreFile {
+    const char* name;
+    std::optional<std::vector<std::uint8_t>> bytes;
+};
+
+class ConverterWriteFault : public RecmigTest,
+                            public ::testing::WithParamInterface<std::tuple<WriteFault, OldScoreFile>> {};
+
+TEST_P(ConverterWriteFault, LeavesTheScoreFileAsItWas) {
+    const auto& [fault, old] = GetParam();
+    if (old.bytes) folder.Write(NewName(), *old.bytes);
+    folder.Write(OldName(), OldFile111());
+    Load();
+    ctx.file1.InjectFault(fault.op, 1, fault.errnum, fault.landed);
+    bool releasedDuringTheBox = false;
+    backend.onMessageBox = [&](const forms::MessageBoxRequest&) {
+        BinaryFile other;
+        releasedDuringTheBox = other.OpenExisting(folder / NewName(), OpenMode::Exclusive);
+        return forms::msgbox::Ok;
     };
-    enum class FailAt { Put, Close };
-    for (const FailAt at : {FailAt::Put, FailAt::Close}) {
-        for (const auto& old : olds) {
-            SCOPED_TRACE(old ? old->size() : 0);
-            backend.messageBoxes.clear();
-            std::filesystem::remove(folder / NewName());
-            if (old) folder.Write(NewName(), *old);
-            folder.Write(OldName(), OldFile111());
-            RecmigContext run(folder.Path());
-            if (at == FailAt::Put) {
-                // Torn: part of a record reaches the file, then the write fails.
-                run.beforePut = [](BinaryFile& f) {
-                    f.Put(1, Times(200, Hex("EE")));
-                    f.InjectFaults(1, ENOSPC);
-                };
-            } else {
-                run.beforeClose = [](BinaryFile& f) { f.InjectFaults(1, EIO); };
-            }
-            recmigf window(env, run);
-            window.Load();
-            EXPECT_EQ(Ends([&] { window.cmd_Ok.RaiseClick(); }), 1);
-            ExpectErrorBox(backend);
-            EXPECT_EQ(folder.Read(NewName()), old.value_or(std::vector<std::uint8_t>{}));
-            EXPECT_FALSE(run.file1.IsOpen());
-        }
-    }
+    EXPECT_EQ(ClickOk(), 1);
+    ExpectErrorBox(backend);
+    EXPECT_TRUE(releasedDuringTheBox);
+    EXPECT_FALSE(ctx.file1.IsOpen());
+    EXPECT_EQ(folder.Read(NewName()), old.bytes.value_or(std::vector<std::uint8_t>{}));
+    EXPECT_EQ(folder.Read(OldName()), OldFile111());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConverterWriteFault,
+    ::testing::Combine(
+        ::testing::Values(WriteFault{"TornWrite", FileOp::Put, ENOSPC, 200},
+                          WriteFault{"FailedClose", FileOp::Close, EIO, 0}),
+        ::testing::Values(OldScoreFile{"Missing", std::nullopt}, OldScoreFile{"Short100", Times(100, Hex("C3"))},
+                          OldScoreFile{"Whole360", Times(360, Hex("C3"))},
+                          OldScoreFile{"Long364", Cat({Times(360, Hex("C3")), Hex("01020304")})})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 TEST_F(RecmigTest, RunRecmigShowsTheWindowAndEndsThroughIt) {
     folder.Write(OldName(), OldFile111());
@@ -86,9 +100,9 @@ TEST_F(RecmigTest, RunRecmigShowsTheWindowAndEndsThroughIt) {
 
 TEST_F(RecmigTest, AFailureUnderRunRecmigReleasesTheScoreFile) {
     folder.Write(OldName(), OldFile111());
-    // The write fails, then the close after the undo.
-    ctx.beforePut = [](BinaryFile& f) { f.InjectFaults(2, EIO); };
     backend.onModal = [&](forms::Form& shown) {
+        // The window has loaded: the next write tears, then fails.
+        ctx.file1.InjectFault(FileOp::Put, 1, EIO, 17);
         pump.Post([&shown] { static_cast<recmigf&>(shown).cmd_Ok.RaiseClick(); });
     };
     EXPECT_EQ(Ends([&] { RunRecmig(env, ctx); }), 1);
