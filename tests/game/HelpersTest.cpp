@@ -113,13 +113,33 @@ TEST_F(RetryTest, TheNextFailureEndsInTheFatalBox) {
     EXPECT_FALSE(ctx.file1.IsOpen());
 }
 
-TEST_F(RetryTest, FatalBoxClosesAnOpenFile) {
+TEST_F(RetryTest, FatalBoxReleasesAnOpenFileBeforeItWaits) {
     ctx.file1.Open(folder / "held.dat", OpenMode::Exclusive);
-    EXPECT_THROW(FatalError(ctx, u"Game", 5), ProgramEnded);
+    ctx.file1.Put(1, std::vector<std::uint8_t>{0x41, 0x42});
+    // Another running copy tries the file while the box waits for OK.
+    bool openedMeanwhile = false;
+    std::size_t lengthMeanwhile = 99;
+    backend.onMessageBox = [&](const forms::MessageBoxRequest&) {
+        BinaryFile secondCopy;
+        openedMeanwhile = secondCopy.OpenExisting(folder / "held.dat", OpenMode::Exclusive);
+        if (openedMeanwhile) lengthMeanwhile = static_cast<std::size_t>(secondCopy.Length());
+        return forms::msgbox::Ok;
+    };
+    int exitCode = 0;
+    try {
+        FatalError(ctx, u"Game", 5);
+    } catch (const ProgramEnded& e) {
+        exitCode = e.exitCode;
+    }
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_TRUE(openedMeanwhile);
+    // The unfinished routine's write went back with it.
+    EXPECT_EQ(lengthMeanwhile, 0u);
     EXPECT_FALSE(ctx.file1.IsOpen());
-    // The lock went with it: the file opens again.
-    BinaryFile again;
-    EXPECT_NO_THROW(again.Open(folder / "held.dat", OpenMode::Exclusive));
+    ASSERT_EQ(backend.messageBoxes.size(), 1u);
+    EXPECT_EQ(backend.messageBoxes[0].prompt, u"Game でエラーが発生しました。 \rエラー番号  5");
+    EXPECT_EQ(backend.messageBoxes[0].title, u"致命的エラー!!");
+    EXPECT_EQ(backend.messageBoxes[0].style, forms::msgbox::Critical);
 }
 
 }  // namespace

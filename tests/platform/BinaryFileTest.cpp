@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "platform/BinaryFile.h"
@@ -235,6 +238,210 @@ TEST_F(BinaryFileTest, DeleteRemovesTheFile) {
     test::WriteBytes(file, {0x01});
     BinaryFile::Delete(file);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// --- a write lands whole or leaves the file as it was ------------------------
+
+struct TornCase {
+    const char* name;
+    std::vector<unsigned char> before;
+    std::int64_t position;
+    Bytes data;
+    std::size_t landed;  // what reaches the file before the error
+    std::vector<unsigned char> whole;  // after the retried write
+};
+
+void PrintTo(const TornCase& c, std::ostream* os) { *os << c.name; }
+
+class TornPut : public BinaryFileTest, public ::testing::WithParamInterface<TornCase> {};
+
+TEST_P(TornPut, PutsTheOldBytesBackAndARetryLandsWhole) {
+    const auto& c = GetParam();
+    test::WriteBytes(file, c.before);
+    BinaryFile f;
+    f.Open(file, OpenMode::Exclusive);
+    f.InjectFault(FileOp::Put, 1, ENOSPC, c.landed);
+    EXPECT_EQ(ErrorOf([&] { f.Put(c.position, c.data); }), ENOSPC);
+    EXPECT_EQ(test::ReadBytes(file), c.before);
+    EXPECT_EQ(f.Length(), static_cast<std::int64_t>(c.before.size()));
+    f.Put(c.position, c.data);
+    f.Close();
+    EXPECT_EQ(test::ReadBytes(file), c.whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, TornPut,
+    ::testing::Values(
+        TornCase{"InPlace", {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}, 3, Bytes{0xAA, 0xBB, 0xCC}, 2,
+                 {0x01, 0x02, 0xAA, 0xBB, 0xCC, 0x06, 0x07, 0x08}},
+        TornCase{"AcrossTheEnd", {0x01, 0x02, 0x03, 0x04, 0x05}, 4, Bytes{0xAA, 0xBB, 0xCC, 0xDD}, 3,
+                 {0x01, 0x02, 0x03, 0xAA, 0xBB, 0xCC, 0xDD}},
+        TornCase{"Append", {0x01, 0x02, 0x03, 0x04, 0x05}, 6, Bytes{0xAA, 0xBB}, 1,
+                 {0x01, 0x02, 0x03, 0x04, 0x05, 0xAA, 0xBB}},
+        TornCase{"PastTheEnd", {0x01, 0x02}, 5, Bytes{0xAA}, 0, {0x01, 0x02, 0x00, 0x00, 0xAA}},
+        TornCase{"IntoAnEmptyFile", {}, 1, Bytes{0xAA, 0xBB, 0xCC}, 2, {0xAA, 0xBB, 0xCC}},
+        TornCase{"AllButTheError", {0x01, 0x02, 0x03}, 1, Bytes{0xAA, 0xBB}, 2, {0xAA, 0xBB, 0x03}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BinaryFileTest, AFailedCloseUndoesEveryWriteSinceTheOpenAndARetryWritesThemAgain) {
+    const std::vector<unsigned char> before{0x01, 0x02, 0x03, 0x04, 0x05};
+    test::WriteBytes(file, before);
+    BinaryFile f;
+    f.Open(file, OpenMode::Exclusive);
+    f.Put(2, Bytes{0xAA});
+    f.Put(5, Bytes{0xBB, 0xCC});
+    f.Put(2, Bytes{0xDD});
+    f.InjectFault(FileOp::Close, 1, EIO);
+    EXPECT_EQ(ErrorOf([&] { f.Close(); }), EIO);
+    EXPECT_TRUE(f.IsOpen());
+    EXPECT_EQ(test::ReadBytes(file), before);
+    // Still held: no other open gets in between.
+    BinaryFile other;
+    EXPECT_EQ(ErrorOf([&] { other.Open(file, OpenMode::Exclusive); }), EWOULDBLOCK);
+    f.Close();
+    EXPECT_FALSE(f.IsOpen());
+    EXPECT_EQ(test::ReadBytes(file), (std::vector<unsigned char>{0x01, 0xDD, 0x03, 0x04, 0xBB, 0xCC}));
+}
+
+TEST_F(BinaryFileTest, DiscardPutsBackWhatWasNotClosedAndReleasesTheFile) {
+    const std::vector<unsigned char> before{0x01, 0x02, 0x03};
+    for (const bool closeFailedFirst : {false, true}) {
+        SCOPED_TRACE(closeFailedFirst);
+        test::WriteBytes(file, before);
+        BinaryFile f;
+        f.Open(file, OpenMode::Exclusive);
+        f.Put(3, Bytes{0xAA, 0xBB});
+        if (closeFailedFirst) {
+            f.InjectFault(FileOp::Close, 1, EIO);
+            EXPECT_EQ(ErrorOf([&] { f.Close(); }), EIO);
+        }
+        f.Discard();
+        EXPECT_FALSE(f.IsOpen());
+        EXPECT_EQ(test::ReadBytes(file), before);
+        BinaryFile other;
+        EXPECT_NO_THROW(other.Open(file, OpenMode::Exclusive));
+    }
+}
+
+TEST_F(BinaryFileTest, AFileLeftOpenIsPutBackWhenItGoes) {
+    test::WriteBytes(file, {0x01, 0x02});
+    {
+        BinaryFile f;
+        f.Open(file, OpenMode::Exclusive);
+        f.Put(1, Bytes{0xAA, 0xBB, 0xCC});
+    }
+    EXPECT_EQ(test::ReadBytes(file), (std::vector<unsigned char>{0x01, 0x02}));
+}
+
+// --- what the open accepts ------------------------------------------------------
+
+// Names with their kinds, so that a FIFO turned file or a link turned target shows.
+std::set<std::string> Listing(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.insert(e.path().filename().string() + "/" +
+                     std::to_string(static_cast<int>(std::filesystem::symlink_status(e.path()).type())));
+    return names;
+}
+
+struct OddCase {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    int errnum;
+};
+
+void PrintTo(const OddCase& c, std::ostream* os) { *os << c.name; }
+
+class OddFileInPlace : public BinaryFileTest,
+                       public ::testing::WithParamInterface<std::tuple<OddCase, OpenMode>> {};
+
+TEST_P(OddFileInPlace, FailsTheOpenAtOnceAndCreatesNothing) {
+    const auto& [c, mode] = GetParam();
+    c.make(file);
+    const auto before = Listing(folder.Path());
+    BinaryFile f;
+    EXPECT_EQ(ErrorOf([&] { f.Open(file, mode); }), c.errnum);
+    EXPECT_FALSE(f.IsOpen());
+    if (c.errnum != ENOENT) {
+        EXPECT_EQ(ErrorOf([&] { f.OpenExisting(file, mode); }), c.errnum);
+    } else {
+        EXPECT_FALSE(f.OpenExisting(file, mode));
+    }
+    EXPECT_EQ(Listing(folder.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, OddFileInPlace,
+    ::testing::Combine(
+        ::testing::Values(
+            OddCase{"Fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, ENXIO},
+            OddCase{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, EISDIR},
+            OddCase{"LinkToADevice",
+                    [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); }, ENXIO},
+            OddCase{"LinkToNothing",
+                    [](const std::filesystem::path& p) {
+                        std::filesystem::create_symlink(p.parent_path() / "gone.dat", p);
+                    },
+                    ENOENT}),
+        ::testing::Values(OpenMode::Exclusive, OpenMode::ReadLock)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + ModeName(std::get<1>(info.param));
+    });
+
+TEST_F(BinaryFileTest, ALinkToAFileIsFollowed) {
+    test::WriteBytes(folder / "target.dat", {0x01, 0x02});
+    std::filesystem::create_symlink(folder / "target.dat", file);
+    BinaryFile f;
+    f.Open(file, OpenMode::Exclusive);
+    f.Put(2, Bytes{0xAA});
+    f.Close();
+    EXPECT_EQ(test::ReadBytes(folder / "target.dat"), (std::vector<unsigned char>{0x01, 0xAA}));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+}
+
+TEST_F(BinaryFileTest, OpenExistingCreatesNothingForAMissingName) {
+    BinaryFile f;
+    EXPECT_FALSE(f.OpenExisting(file, OpenMode::ReadLock));
+    EXPECT_FALSE(f.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    test::WriteBytes(file, {0x01});
+    EXPECT_TRUE(f.OpenExisting(file, OpenMode::ReadLock));
+    EXPECT_EQ(f.Length(), 1);
+}
+
+// --- created files and their folder -----------------------------------------
+
+mode_t ModeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+TEST_F(BinaryFileTest, ACreatedFileTakesTheReadAndWriteBitsOfItsFolderNotTheUmasks) {
+    const struct {
+        mode_t umask, folder, file;
+    } cases[] = {{022, 0777, 0666}, {022, 0755, 0644}, {077, 0777, 0666}, {0, 0700, 0600}, {022, 01777, 0666}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.umask << " " << c.folder);
+        std::filesystem::remove(file);
+        ASSERT_EQ(::chmod(folder.Path().c_str(), c.folder), 0);
+        const mode_t old = ::umask(c.umask);
+        BinaryFile f;
+        f.Open(file, OpenMode::ReadLock);
+        f.Close();
+        ::umask(old);
+        EXPECT_EQ(ModeOf(file), c.file);
+    }
+}
+
+TEST_F(BinaryFileTest, AFileThatIsThereKeepsItsMode) {
+    test::WriteBytes(file, {0x01});
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    BinaryFile f;
+    f.Open(file, OpenMode::Exclusive);
+    f.Close();
+    EXPECT_EQ(ModeOf(file), 0600u);
 }
 
 }  // namespace
