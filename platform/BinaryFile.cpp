@@ -202,7 +202,8 @@ void BinaryFile::Put(std::int64_t position, std::span<const std::uint8_t> data) 
     struct stat st {};
     if (::fstat(fd_, &st) != 0) Fail(errno, "write");
     write.lengthBefore = st.st_size;
-    const off_t covered = std::clamp<off_t>(write.lengthBefore - write.offset, 0, static_cast<off_t>(data.size()));
+    const off_t covered =
+        std::clamp<off_t>(write.lengthBefore - write.offset, 0, static_cast<off_t>(data.size()));
     write.old.resize(static_cast<std::size_t>(covered));
     PreadAll(fd_, write.old.data(), write.old.size(), write.offset);
 

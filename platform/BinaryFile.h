@@ -17,12 +17,13 @@
 // The one limit: when putting the old bytes back fails as well (the disk
 // refuses even a write over bytes it already holds, or the system goes down
 // meanwhile), the file can be left as the failed write left it.
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace vek {

@@ -78,12 +78,13 @@ TEST_P(ConverterWriteFault, LeavesTheScoreFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConverterWriteFault,
-    ::testing::Combine(
-        ::testing::Values(WriteFault{"TornWrite", FileOp::Put, ENOSPC, 200},
-                          WriteFault{"FailedClose", FileOp::Close, EIO, 0}),
-        ::testing::Values(OldScoreFile{"Missing", std::nullopt}, OldScoreFile{"Short100", Times(100, Hex("C3"))},
-                          OldScoreFile{"Whole360", Times(360, Hex("C3"))},
-                          OldScoreFile{"Long364", Cat({Times(360, Hex("C3")), Hex("01020304")})})),
+    ::testing::Combine(::testing::Values(WriteFault{"TornWrite", FileOp::Put, ENOSPC, 200},
+                                         WriteFault{"FailedClose", FileOp::Close, EIO, 0}),
+                       ::testing::Values(OldScoreFile{"Missing", std::nullopt},
+                                         OldScoreFile{"Short100", Times(100, Hex("C3"))},
+                                         OldScoreFile{"Whole360", Times(360, Hex("C3"))},
+                                         OldScoreFile{"Long364",
+                                                      Cat({Times(360, Hex("C3")), Hex("01020304")})})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

@@ -32,8 +32,8 @@ void PrintTo(const OddKind& k, std::ostream* os) { *os << k.name; }
 
 const OddKind Fifo{"Fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }};
 const OddKind Folder{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }};
-const OddKind LinkToADevice{"LinkToADevice",
-                            [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); }};
+const OddKind LinkToADevice{
+    "LinkToADevice", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); }};
 const OddKind LinkToNothing{"LinkToNothing", [](const std::filesystem::path& p) {
                                 std::filesystem::create_symlink(p.parent_path() / "gone.dat", p);
                             }};

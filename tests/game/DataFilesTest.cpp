@@ -96,11 +96,15 @@ const Writer Writers[] = {
     {"SharedPositionOne", std::nullopt, 0, ConfFileName, TwoUsers, StartAndLoadTheNameDialog, BalloonOff,
      u"RewriteConf", With(TwoUsers, 100, "00 00")},
     {"DrawSavePerUser", u"hanako", 1, ConfFileName, TwoUsers, StartAndLoadTheNameDialog,
-     [](Context& c) { SaveDrawOption(c, {-1, 0, 0, 0}); }, u"DrawOk",
-     With(TwoUsers, 235 + 78, "FF FF 00 00 00 00 00 00")},
+     [](Context& c) {
+         SaveDrawOption(c, {-1, 0, 0, 0});
+     },
+     u"DrawOk", With(TwoUsers, 235 + 78, "FF FF 00 00 00 00 00 00")},
     {"DrawSaveShared", std::nullopt, 0, ConfFileName, TwoUsers, StartAndLoadTheNameDialog,
-     [](Context& c) { SaveDrawOption(c, {-1, 0, 0, 0}); }, u"DrawOk",
-     With(TwoUsers, 78, "FF FF 00 00 00 00 00 00")},
+     [](Context& c) {
+         SaveDrawOption(c, {-1, 0, 0, 0});
+     },
+     u"DrawOk", With(TwoUsers, 78, "FF FF 00 00 00 00 00 00")},
     {"MergeMissing", u"taro", 1, ScoreFileName, std::nullopt, FinishAGame, MergeHiScoreFile, u"SetHiScore",
      DefaultsWithTaro()},
     {"MergeShort", u"taro", 1, ScoreFileName, Hex("5A5A5A5A5A5A5A"), FinishAGame, MergeHiScoreFile,
@@ -126,7 +130,8 @@ void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 const Fault Faults[] = {{"TornWrite", FileOp::Put, ENOSPC, 85}, {"FailedClose", FileOp::Close, EIO, 0}};
 
 std::u16string Prompt(std::u16string_view label, int errnum) {
-    return std::u16string(label) + u" でエラーが発生しました。 \rエラー番号  " + FromUtf8(std::to_string(errnum));
+    return std::u16string(label) + u" でエラーが発生しました。 \rエラー番号  " +
+           FromUtf8(std::to_string(errnum));
 }
 
 class WriterFault : public ::testing::TestWithParam<std::tuple<Writer, Fault>> {
@@ -213,7 +218,7 @@ struct OddPlace {
     const char* name;
     std::filesystem::path file;
     const char16_t* label;
-    bool startFirst;  // the program runs before the odd file appears
+    bool startFirst;                                   // the program runs before the odd file appears
     std::function<std::optional<int>(Harness&)> open;  // the exit status when the program ended
 };
 

@@ -1,6 +1,6 @@
 // "登録者.dat" on a real file system that runs out of space.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -75,8 +75,7 @@ Bytes Hanako() { return fixture::UserRecord(fixture::HanakoKey(), fixture::Hanak
 
 // One start of the program as far as the name dialog's OK, in `folder`.
 struct Start {
-    explicit Start(SettingsWorld& w)
-        : ctx(w.env, w.random, SettingsApp(w.folder.Path())) {
+    explicit Start(SettingsWorld& w) : ctx(w.env, w.random, SettingsApp(w.folder.Path())) {
         ctx.table = w.ctx.table;
     }
     std::u16string StartAndOfferName() {

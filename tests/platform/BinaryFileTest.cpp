@@ -247,7 +247,7 @@ struct TornCase {
     std::vector<unsigned char> before;
     std::int64_t position;
     Bytes data;
-    std::size_t landed;  // what reaches the file before the error
+    std::size_t landed;                // what reaches the file before the error
     std::vector<unsigned char> whole;  // after the retried write
 };
 
@@ -271,16 +271,28 @@ TEST_P(TornPut, PutsTheOldBytesBackAndARetryLandsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Writes, TornPut,
-    ::testing::Values(
-        TornCase{"InPlace", {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}, 3, Bytes{0xAA, 0xBB, 0xCC}, 2,
-                 {0x01, 0x02, 0xAA, 0xBB, 0xCC, 0x06, 0x07, 0x08}},
-        TornCase{"AcrossTheEnd", {0x01, 0x02, 0x03, 0x04, 0x05}, 4, Bytes{0xAA, 0xBB, 0xCC, 0xDD}, 3,
-                 {0x01, 0x02, 0x03, 0xAA, 0xBB, 0xCC, 0xDD}},
-        TornCase{"Append", {0x01, 0x02, 0x03, 0x04, 0x05}, 6, Bytes{0xAA, 0xBB}, 1,
-                 {0x01, 0x02, 0x03, 0x04, 0x05, 0xAA, 0xBB}},
-        TornCase{"PastTheEnd", {0x01, 0x02}, 5, Bytes{0xAA}, 0, {0x01, 0x02, 0x00, 0x00, 0xAA}},
-        TornCase{"IntoAnEmptyFile", {}, 1, Bytes{0xAA, 0xBB, 0xCC}, 2, {0xAA, 0xBB, 0xCC}},
-        TornCase{"AllButTheError", {0x01, 0x02, 0x03}, 1, Bytes{0xAA, 0xBB}, 2, {0xAA, 0xBB, 0x03}}),
+    ::testing::Values(TornCase{"InPlace",
+                               {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08},
+                               3,
+                               Bytes{0xAA, 0xBB, 0xCC},
+                               2,
+                               {0x01, 0x02, 0xAA, 0xBB, 0xCC, 0x06, 0x07, 0x08}},
+                      TornCase{"AcrossTheEnd",
+                               {0x01, 0x02, 0x03, 0x04, 0x05},
+                               4,
+                               Bytes{0xAA, 0xBB, 0xCC, 0xDD},
+                               3,
+                               {0x01, 0x02, 0x03, 0xAA, 0xBB, 0xCC, 0xDD}},
+                      TornCase{"Append",
+                               {0x01, 0x02, 0x03, 0x04, 0x05},
+                               6,
+                               Bytes{0xAA, 0xBB},
+                               1,
+                               {0x01, 0x02, 0x03, 0x04, 0x05, 0xAA, 0xBB}},
+                      TornCase{"PastTheEnd", {0x01, 0x02}, 5, Bytes{0xAA}, 0, {0x01, 0x02, 0x00, 0x00, 0xAA}},
+                      TornCase{"IntoAnEmptyFile", {}, 1, Bytes{0xAA, 0xBB, 0xCC}, 2, {0xAA, 0xBB, 0xCC}},
+                      TornCase{
+                          "AllButTheError", {0x01, 0x02, 0x03}, 1, Bytes{0xAA, 0xBB}, 2, {0xAA, 0xBB, 0x03}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BinaryFileTest, AFailedCloseUndoesEveryWriteSinceTheOpenAndARetryWritesThemAgain) {
@@ -374,14 +386,16 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, OddFileInPlace,
     ::testing::Combine(
         ::testing::Values(
-            OddCase{"Fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, ENXIO},
-            OddCase{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, EISDIR},
+            OddCase{"Fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+                    ENXIO},
+            OddCase{"Folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+                    EISDIR},
             OddCase{"LinkToADevice",
-                    [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); }, ENXIO},
+                    [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); },
+                    ENXIO},
             OddCase{"LinkToNothing",
-                    [](const std::filesystem::path& p) {
-                        std::filesystem::create_symlink(p.parent_path() / "gone.dat", p);
-                    },
+                    [](const std::filesystem::path&
+                           p) { std::filesystem::create_symlink(p.parent_path() / "gone.dat", p); },
                     ENOENT}),
         ::testing::Values(OpenMode::Exclusive, OpenMode::ReadLock)),
     [](const auto& info) {
@@ -420,7 +434,8 @@ mode_t ModeOf(const std::filesystem::path& path) {
 TEST_F(BinaryFileTest, ACreatedFileTakesTheReadAndWriteBitsOfItsFolderNotTheUmasks) {
     const struct {
         mode_t umask, folder, file;
-    } cases[] = {{022, 0777, 0666}, {022, 0755, 0644}, {077, 0777, 0666}, {0, 0700, 0600}, {022, 01777, 0666}};
+    } cases[] = {
+        {022, 0777, 0666}, {022, 0755, 0644}, {077, 0777, 0666}, {0, 0700, 0600}, {022, 01777, 0666}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << std::oct << c.umask << " " << c.folder);
         std::filesystem::remove(file);
