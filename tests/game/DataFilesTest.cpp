@@ -1,7 +1,10 @@
 // Vek32's data files: every writer under a torn write and a failed close,
 // odd files in a data file's place, and files made for a shared folder.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <functional>
@@ -303,6 +306,41 @@ TEST_P(CreatedFile, TakesTheReadAndWriteBitsOfItsFolder) {
 INSTANTIATE_TEST_SUITE_P(Folders, CreatedFile,
                          ::testing::Values(FolderMode{0777, 0666}, FolderMode{0755, 0644},
                                            FolderMode{0750, 0640}, FolderMode{0700, 0600}));
+
+// The error number another login gets when it opens `path` for writing (0
+// when it can), from a child process running as that login.
+int OpenAsAnotherLogin(const std::filesystem::path& path, uid_t uid, gid_t gid) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int status = 99;
+        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0) {
+            try {
+                BinaryFile f;
+                f.Open(path, OpenMode::Exclusive);
+                f.Close();
+                status = 0;
+            } catch (const FileError& e) {
+                status = e.Number();
+            }
+        }
+        ::_exit(status);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(SharedFolder, ASecondLoginCanUseTheFileTheFirstOneCreated) {
+    if (::geteuid() != 0) GTEST_SKIP() << "playing as a second login needs root";
+    const mode_t oldMask = ::umask(022);
+    Harness h;
+    h.AcceptMessageBoxes();
+    h.AnswerName(u"taro");
+    ASSERT_EQ(::chmod(h.folder.Path().c_str(), 0777), 0);
+    ASSERT_EQ(h.Start(), std::nullopt);
+    ::umask(oldMask);
+    EXPECT_EQ(OpenAsAnotherLogin(h.folder / ConfFileName, 65534, 65534), 0);
+}
 
 TEST(CreatedFile, AFileAlreadyThereKeepsItsMode) {
     Harness h;
