@@ -25,6 +25,8 @@ void Random::SeedFromClock(const EventPump& clock) {
 }
 
 float Random::Next() {
+    ++taken_;
+    if (source_) return source_();
     // The top 24 bits make a float exactly, so the result is always below 1.
     const std::uint32_t bits = static_cast<std::uint32_t>(engine_()) >> 8;
     return static_cast<float>(bits) * (1.0f / 16777216.0f);

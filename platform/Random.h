@@ -2,8 +2,10 @@
 // One generator per program. The conversion to [0, 1) is our own, so a seed
 // gives the same sequence on every machine and standard library.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace vek {
 
@@ -19,7 +21,15 @@ public:
     // Single-precision value with 0 <= r < 1.
     float Next();
 
+    // How many values Next() has given so far.
+    std::uint64_t Taken() const { return taken_; }
+    // Tests: values come from `source` instead of the generator (an empty
+    // function gives the generator back).
+    void SetSource(std::function<float()> source) { source_ = std::move(source); }
+
 private:
+    std::uint64_t taken_ = 0;
+    std::function<float()> source_;
     std::optional<std::uint32_t> fixedSeed_;
     std::mt19937 engine_;
 };
