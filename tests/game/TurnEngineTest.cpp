@@ -261,6 +261,30 @@ TEST(TurnEngine, APlayerOutOnADrawLeavesTheStackToTheNextBeforeScoring) {
     EXPECT_TRUE(table.m().tim_Game.Running());
 }
 
+TEST(TurnEngine, TheTableShowsTheStackPaidBeforeTheScoreSheetOpens) {
+    Table table(1);
+    table.g().DrawSet = 1;
+    table.Lay({{{3}, {Color1}, {}, {Green2}}}, BlueDraw, 4, 1, 1, 3);
+    table.Pile({Blue3, ColorDraw1, 70});
+    table.t().DialogOn = 0;
+    int shownAtScore = -1, leaveOnAtScore = -1, lastAtScore = -1;
+    testing::AnswerScoreWindows(table.h, [&] {
+        int shown = 0;
+        for (int k = 0; k < table.m().img_Card3.Count(); ++k) shown += table.m().img_Card3(k).Visible();
+        shownAtScore = shown;
+        leaveOnAtScore = table.g().LeaveOn;
+        lastAtScore = table.t().PlayerLast4;
+    });
+
+    table.Tick();
+
+    EXPECT_EQ(table.h.ModalCount("frm_Score"), 1);
+    // Player 4's place shows its card and the two it took for the stack.
+    EXPECT_EQ(shownAtScore, 3);
+    EXPECT_EQ(lastAtScore, 2);
+    EXPECT_EQ(leaveOnAtScore, 0);
+}
+
 TEST(TurnEngine, OutOnADrawWhileNoCardIsLeftScoresNothing) {
     Table table(1);
     // Every card but the four ColorDraws lies in a hand or on the table; the
