@@ -168,6 +168,41 @@ TEST(SetHiScore, AFileHeldElsewhereEndsInTheFatalBoxAndStaysAsItWas) {
     EXPECT_EQ(w.File(), stored);
 }
 
+TEST(GameTotal, SumsTheFiveRoundsAndSticksAtTheSixteenBitLimits) {
+    struct Case {
+        std::array<int, 5> points;
+        int total;
+    };
+    const Case cases[] = {
+        {{54, -15, 0, 30, 9}, 78},
+        {{32767, 0, 0, 0, 0}, 32767},
+        {{32767, 1, 0, 0, 0}, 32767},        // one past the top does not wrap to -32768
+        {{20000, 20000, 0, 0, 0}, 32767},
+        {{-32768, 0, 0, 0, 0}, -32768},
+        {{-32768, -1, 0, 0, 0}, -32768},     // one past the bottom does not wrap to 32767
+        {{-20000, -20000, -1, 0, 0}, -32768},
+        {{32767, -32768, 0, 0, 1}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameTotal(c.points), c.total) << c.total;
+}
+
+TEST(SetHiScore, AnOutOfRangeTotalIsStoredAtTheLimit) {
+    HiScoreRecord record;
+    SetGameDefaults(record);
+    GameRecord game;
+    game.Name1 = Field14(u"Aki");
+    game.Name2 = game.Name3 = game.Name4 = Field14(u"CPU");
+    game.Point1 = {30000, 3000, 0, 0, 0};
+    game.Point2 = {-30000, -3000, 0, 0, 0};
+    MergeGame(record, game, u"26.12.21");
+    const auto bytes = EncodeHiScore(record);
+    // The best table's first total at offset 220 and the worst table's first at 350.
+    EXPECT_EQ(bytes[220], 0xFF);
+    EXPECT_EQ(bytes[221], 0x7F);
+    EXPECT_EQ(bytes[350], 0x00);
+    EXPECT_EQ(bytes[351], 0x80);
+}
+
 TEST(DateText, TwoDigitsEachWithLeadingZeros) {
     EXPECT_EQ(DateText(DateTime{2005, 3, 9}), u"05.03.09");
     EXPECT_EQ(DateText(DateTime{1999, 12, 31}), u"99.12.31");
