@@ -1,6 +1,7 @@
 #include "converter/UnhandledError.h"
 
 #include "platform/Cp932.h"
+#include "platform/Utf8.h"
 #include "platform/forms/Types.h"
 
 namespace vek {

@@ -4,6 +4,7 @@
 
 #include "game/Constants.h"
 #include "platform/Cp932.h"
+#include "platform/Utf8.h"
 #include "platform/forms/Types.h"
 
 namespace vek {

@@ -5,6 +5,7 @@
 #include "game/Helpers.h"
 #include "game/frm_Main.h"
 #include "platform/Cp932.h"
+#include "platform/Utf8.h"
 #include "settings/frm_Draw.h"
 
 namespace vek {

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/Cp932.h"
+#include "platform/Utf8.h"
 
 #ifndef VEK_LEGAL_NOTICE
 #define VEK_LEGAL_NOTICE ""

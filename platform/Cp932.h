@@ -32,7 +32,4 @@ std::u16string FixText(std::u16string_view text, std::size_t n);
 // Decode a field and fit it to n units, the way a fixed text receives it.
 std::u16string DecodeField(std::span<const std::uint8_t> bytes, std::size_t n);
 
-std::u16string FromUtf8(std::string_view s);
-std::string ToUtf8(std::u16string_view s);
-
 }  // namespace vek

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Cp932.h"
+#include "platform/Utf8.h"
 
 namespace vek {
 

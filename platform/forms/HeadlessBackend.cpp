@@ -1,6 +1,6 @@
 #include "platform/forms/HeadlessBackend.h"
 
-#include "platform/Cp932.h"
+#include "platform/Utf8.h"
 #include "platform/ProgramEnd.h"
 #include "platform/forms/Form.h"
 

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/Cp932.h"
+#include "platform/Utf8.h"
 #include "scores/ScoreFile.h"
 #include "settings/ConfFile.h"
 #include "tests/scores/ScoreFixtures.h"

@@ -93,18 +93,5 @@ TEST(DecodeFieldTest, DecodesThenFitsTheText) {
     EXPECT_EQ(DecodeField(Bytes{0x82, 0xA0, 0x82, 0xA2, 0x41}, 2), u"あい");
 }
 
-TEST(Utf8Test, ConvertsBothWays) {
-    EXPECT_EQ(FromUtf8("a\xE3\x81\x82\xF0\x9F\x98\x80"), u"aあ\U0001F600");
-    EXPECT_EQ(ToUtf8(u"aあ\U0001F600"), "a\xE3\x81\x82\xF0\x9F\x98\x80");
-}
-
-TEST(Utf8Test, InvalidInputBecomesReplacementCharacters) {
-    EXPECT_EQ(FromUtf8("a\xFF"
-                       "b\xE3\x81"),
-              u"a\uFFFDb\uFFFD\uFFFD");
-    EXPECT_EQ(FromUtf8("\xC0\x80"), u"\uFFFD\uFFFD");
-    EXPECT_EQ(ToUtf8(std::u16string{char16_t(0xDC00)}), "\xEF\xBF\xBD");
-}
-
 }  // namespace
 }  // namespace vek

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/Cp932.h"
+#include "platform/Utf8.h"
 #include "scores/ScoreFile.h"
 #include "tests/scores/ScoreFixtures.h"
 #include "tests/support/Harness.h"

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/Cp932.h"
+#include "platform/Utf8.h"
 #include "scores/frm_HScore.h"
 #include "scores/frm_Score.h"
 #include "tests/scores/ScoreFixtures.h"

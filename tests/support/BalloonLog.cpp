@@ -1,6 +1,6 @@
 #include "tests/support/BalloonLog.h"
 
-#include "platform/Cp932.h"
+#include "platform/Utf8.h"
 
 namespace vek::testing {
 

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform/Cp932.h"
+#include "platform/Utf8.h"
 #include "platform/TextField.h"
 
 namespace vek {
