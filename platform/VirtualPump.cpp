@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace vek {
 
@@ -93,7 +94,18 @@ bool VirtualPump::FindNext(Next& next, double dueBy, std::uint64_t before) const
     return found;
 }
 
+void VirtualPump::Step() {
+    ++steps_;
+    if (now_ > timeLimit_)
+        throw std::logic_error("VirtualPump: virtual time went past its limit of " + std::to_string(timeLimit_) +
+                               " s: a wait that never ends?");
+    if (steps_ > stepLimit_)
+        throw std::logic_error("VirtualPump: more than " + std::to_string(stepLimit_) +
+                               " steps: a loop that never ends?");
+}
+
 void VirtualPump::Handle(const Next& next) {
+    Step();
     if (!next.isTimer) {
         const auto it = actions_.find({next.at, next.seq});
         std::function<void()> fn = std::move(it->second);
@@ -128,9 +140,13 @@ bool VirtualPump::HandleDue() {
     return any;
 }
 
-void VirtualPump::DoEvents() { HandleDue(); }
+void VirtualPump::DoEvents() {
+    Step();
+    HandleDue();
+}
 
 void VirtualPump::WaitForEvents(double maxSeconds) {
+    Step();
     if (HandleDue() || !(maxSeconds > 0)) return;
     const double deadline = now_ + maxSeconds;
     Next next{};
@@ -141,6 +157,7 @@ void VirtualPump::WaitForEvents(double maxSeconds) {
     }
     if (!std::isfinite(deadline)) throw std::logic_error("VirtualPump: nothing left to happen");
     now_ = deadline;
+    Step();
 }
 
 void VirtualPump::RunUntil(const std::function<bool()>& done) {

@@ -41,6 +41,15 @@ public:
     double RunLimit() const { return runLimit_; }
     void SetRunLimit(double seconds) { runLimit_ = seconds; }
 
+    // How far the pump may go in all: past this much virtual time, or this
+    // many steps (events handled and waits begun), any call throws
+    // std::logic_error, so that a wait that never ends fails instead of hanging.
+    double TimeLimit() const { return timeLimit_; }
+    void SetTimeLimit(double seconds) { timeLimit_ = seconds; }
+    std::uint64_t StepLimit() const { return stepLimit_; }
+    void SetStepLimit(std::uint64_t steps) { stepLimit_ = steps; }
+    std::uint64_t Steps() const { return steps_; }
+
     bool TimerRunning(TimerId id) const { return timers_.count(id) != 0; }
 
 private:
@@ -66,6 +75,8 @@ private:
     void Handle(const Next& next);
     // Handles everything due now that was there before the call; true when anything ran.
     bool HandleDue();
+    // Counts one step and throws once the pump has gone past either limit.
+    void Step();
 
     double now_ = 0;
     // The wall clock at Monotonic() == 0: a day number and the seconds into it.
@@ -76,6 +87,9 @@ private:
     std::map<TimerId, std::shared_ptr<TimerState>> timers_;
     TimerId nextTimer_ = 1;
     double runLimit_ = 86400.0;
+    double timeLimit_ = 7 * 86400.0;
+    std::uint64_t stepLimit_ = 20'000'000;
+    std::uint64_t steps_ = 0;
 };
 
 }  // namespace vek

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/EventPump.h"
@@ -49,6 +51,36 @@ TEST(WaitSecondsTest, WaitAcrossMidnightEndsAfterItsTime) {
     EXPECT_EQ(pump.Now().day, 1);
     EXPECT_EQ(pump.Now().month, 7);
     EXPECT_NEAR(pump.Now().second, 0.4, 0.01);
+}
+
+// A wait or a loop that never ends fails with a message instead of hanging.
+TEST(VirtualPumpTest, GoingPastItsTimeOrStepLimitThrows) {
+    {
+        VirtualPump pump;
+        pump.SetTimeLimit(10);
+        WaitSeconds(pump, 9.5f);
+        try {
+            WaitSeconds(pump, 1.0f);
+            ADD_FAILURE() << "no throw past the time limit";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("virtual time went past its limit"), std::string::npos) << e.what();
+        }
+    }
+    {
+        VirtualPump pump;
+        pump.SetStepLimit(1000);
+        // Each event queues the next at the same instant: time never moves.
+        std::function<void()> again = [&] { pump.Post(again); };
+        pump.Post(again);
+        try {
+            pump.RunUntil([] { return false; });
+            ADD_FAILURE() << "no throw past the step limit";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find("more than 1000 steps"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(pump.Monotonic(), 0.0);
+        EXPECT_EQ(pump.Steps(), 1001u);
+    }
 }
 
 TEST(WaitSecondsTest, WaitOfZeroOrLessProcessesNoEvent) {
