@@ -20,8 +20,10 @@ std::optional<std::u16string> LoginName() {
         found->pw_name && found->pw_name[0] != '\0') {
         return FromUtf8(found->pw_name);
     }
-    char login[256] = {};
-    if (::getlogin_r(login, sizeof login) == 0 && login[0] != '\0') return FromUtf8(login);
+    // No fallback to getlogin_r: it names the session's login user, which under
+    // su or sudo is another user than the one the program runs as, and the
+    // per-user settings must not go to someone else's record. A user without
+    // an account entry has no name, as a failed call had none.
     return std::nullopt;
 }
 

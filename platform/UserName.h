@@ -7,7 +7,8 @@
 
 namespace vek {
 
-// The login name of the current user, or nullopt when there is none.
+// The account name of the user the program runs as (its effective user id),
+// or nullopt when the account database has no entry for it.
 std::optional<std::u16string> LoginName();
 
 // Fills a buffer of `size` blanks with the name and one NUL. A name needing

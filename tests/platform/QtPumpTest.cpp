@@ -66,6 +66,22 @@ TEST_F(QtPumpTest, RunUntilEndsAfterWake) {
     EXPECT_TRUE(done);
 }
 
+// A timed wait is woken by nothing but its deadline, one of the pump's own
+// events, or Wake: an event from elsewhere that calls Wake ends it at once.
+TEST_F(QtPumpTest, WakeEndsATimedWait) {
+    QtPump pump;
+    bool woke = false;
+    bool late = false;
+    QTimer::singleShot(0, [&] {
+        woke = true;
+        pump.Wake();
+    });
+    QTimer::singleShot(2000, [&] { late = true; });  // runs only if the wait is not woken
+    pump.WaitForEvents(3.0);
+    EXPECT_TRUE(woke);
+    EXPECT_FALSE(late) << "the wait ran to its deadline: Wake did not end it";
+}
+
 TEST_F(QtPumpTest, RunUntilNoticesAConditionSetByAnotherEvent) {
     QtPump pump;
     bool done = false;

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "platform/UserName.h"
 
@@ -37,6 +41,29 @@ INSTANTIATE_TEST_SUITE_P(
                       UserNameCase{"EmptyName", u"", std::u16string(1, u'\0') + Blanks(20)},
                       UserNameCase{"NoName", std::nullopt, Blanks(21)}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The name is the account of the effective user id, read here straight from
+// /etc/passwd ("name:password:uid:..."), apart from the system call.
+TEST(LoginName, IsTheAccountNameOfTheEffectiveUser) {
+    std::ifstream passwd("/etc/passwd");
+    const std::string uid = std::to_string(::geteuid());
+    std::string expected;
+    for (std::string line; std::getline(passwd, line);) {
+        std::istringstream fields(line);
+        std::string name, password, id;
+        std::getline(fields, name, ':');
+        std::getline(fields, password, ':');
+        std::getline(fields, id, ':');
+        if (id == uid) {
+            expected = name;
+            break;
+        }
+    }
+    if (expected.empty()) GTEST_SKIP() << "uid " << uid << " has no line in /etc/passwd";
+    const std::optional<std::u16string> name = LoginName();
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(*name, std::u16string(expected.begin(), expected.end()));
+}
 
 }  // namespace
 }  // namespace vek
