@@ -48,8 +48,9 @@ std::vector<Row> Table(const Bytes& b, bool best) {
     std::vector<Row> rows;
     const int n = best ? 10 : 5;
     for (int k = 0; k < n; ++k)
-        rows.push_back(best ? Row{Int16At(b, 220 + 2 * k), TextAt(b, 140 + 8 * k, 8), TextAt(b, 14 * k, 14)}
-                            : Row{Int16At(b, 350 + 2 * k), TextAt(b, 310 + 8 * k, 8), TextAt(b, 240 + 14 * k, 14)});
+        rows.push_back(
+            best ? Row{Int16At(b, 220 + 2 * k), TextAt(b, 140 + 8 * k, 8), TextAt(b, 14 * k, 14)}
+                 : Row{Int16At(b, 350 + 2 * k), TextAt(b, 310 + 8 * k, 8), TextAt(b, 240 + 14 * k, 14)});
     return rows;
 }
 
@@ -96,7 +97,8 @@ Outcome PlayOne(std::uint32_t seed, const Bytes& scoreBefore) {
     options.seed = seed;
     Harness h(options);
     std::ofstream(h.ctx.ScorePath(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(scoreBefore.data()), static_cast<std::streamsize>(scoreBefore.size()));
+        .write(reinterpret_cast<const char*>(scoreBefore.data()),
+               static_cast<std::streamsize>(scoreBefore.size()));
     const int drawOption = static_cast<int>(seed % 4);
     const int manual = (seed / 4) % 2 == 0 ? -1 : 0;
     h.AnswerName(u"alice");
@@ -125,7 +127,8 @@ Outcome PlayOne(std::uint32_t seed, const Bytes& scoreBefore) {
     }
     person.Stop();
     out.violations += watcher.failures + person.refused;
-    if (person.refused > 0) std::fprintf(stderr, "seed %u: %d playable cards refused\n", seed, person.refused);
+    if (person.refused > 0)
+        std::fprintf(stderr, "seed %u: %d playable cards refused\n", seed, person.refused);
 
     // The score file: the previous tables with this game's four totals inserted.
     out.scoreFile = h.folder.Read(h.ctx.ScorePath().filename());
@@ -147,7 +150,8 @@ Outcome PlayOne(std::uint32_t seed, const Bytes& scoreBefore) {
     for (const Row& e : entries) Insert(worst, e, false);
     const std::vector<Row> bestFile = Table(out.scoreFile, true), worstFile = Table(out.scoreFile, false);
     for (std::size_t k = 0; k < best.size(); ++k)
-        if (best[k].ten != bestFile[k].ten || best[k].ymd != bestFile[k].ymd || best[k].name != bestFile[k].name) {
+        if (best[k].ten != bestFile[k].ten || best[k].ymd != bestFile[k].ymd ||
+            best[k].name != bestFile[k].name) {
             std::fprintf(stderr, "seed %u: best row %zu is %d %s, not %d %s\n", seed, k, bestFile[k].ten,
                          bestFile[k].ymd.c_str(), best[k].ten, best[k].ymd.c_str());
             ++out.violations;

@@ -103,6 +103,7 @@ const V Pile = {2, 3, 4, 6, 7, 8};
 const V Five = {BlueDraw2, Red7, Red8, Green3, Green8};  // one Draw, no blue otherwise
 constexpr int Far = 20;                                  // nobody near going out
 
+// clang-format off: one case a line reads better than the formatter's columns
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComputerTurn,
     ::testing::Values(
@@ -186,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"DrawnCardCountsTowardsEleven", 4, {26, 27, 28, 29, 30, 31, 32, 33, 36, Red7}, Blue5, 0, 0, Far,
                  {Color, 2}, {0.50f, 0.99f}, 2, Color, 3, 10}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The ColorDraw's colour is chosen before the penalty, and the penalty takes
 // no number while the pile holds enough.

@@ -116,22 +116,30 @@ TEST(TurnEngine, ThePersonsTurnOpensTheHandAndThePile) {
         {0, {Blue3, Green3}},  // automatic drawing, but a card may be played
     };
     for (const auto& c : cases) {
-        Table table;
-        table.h.ctx.ConfData.Manual = c.manual;
-        table.Lay({{c.hand, {60}, {61}, {62}}}, Green1, 1);
-        table.Pile({70, 71});
-        table.OpenAllClicks();
+        for (int shown : {-1, 1}) {  // the turn not yet shown, or shown already: both redraw
+            Table table;
+            table.h.ctx.ConfData.Manual = c.manual;
+            table.Lay({{c.hand, {60}, {61}, {62}}}, Green1, 1);
+            table.Pile({70, 71});
+            table.t().DispPlayer = shown;
+            table.OpenAllClicks();
+            for (int k = 0; k < table.m().img_Card0.Count(); ++k) table.m().img_Card0(k).SetVisible(false);
 
-        table.Tick();
+            table.Tick();
 
-        const TableState& t = table.t();
-        EXPECT_EQ(t.CardClick, 1) << c.manual;
-        EXPECT_EQ(t.YamaClick, 1) << c.manual;
-        EXPECT_EQ(t.ColorClick + t.HoldClick + t.LeaveClick, 0) << c.manual;
-        EXPECT_FALSE(table.m().tim_Game.Running()) << c.manual;
-        EXPECT_EQ(HandSize(table.g(), 1), 2) << c.manual;
-        EXPECT_EQ(table.g().GamePlayer, 1) << c.manual;
-        EXPECT_EQ(table.g().Yama[0], 70) << c.manual;
+            // The redraw showed the hand.
+            EXPECT_TRUE(table.m().img_Card0(0).Visible()) << c.manual << ' ' << shown;
+            EXPECT_EQ(table.t().DispPlayer, 1);
+
+            const TableState& t = table.t();
+            EXPECT_EQ(t.CardClick, 1) << c.manual;
+            EXPECT_EQ(t.YamaClick, 1) << c.manual;
+            EXPECT_EQ(t.ColorClick + t.HoldClick + t.LeaveClick, 0) << c.manual;
+            EXPECT_FALSE(table.m().tim_Game.Running()) << c.manual;
+            EXPECT_EQ(HandSize(table.g(), 1), 2) << c.manual;
+            EXPECT_EQ(table.g().GamePlayer, 1) << c.manual;
+            EXPECT_EQ(table.g().Yama[0], 70) << c.manual;
+        }
     }
 }
 

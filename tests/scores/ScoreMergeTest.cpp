@@ -203,6 +203,29 @@ TEST(SetHiScore, AnOutOfRangeTotalIsStoredAtTheLimit) {
     EXPECT_EQ(bytes[351], 0x80);
 }
 
+// Every seat's total enters both tables: each player in turn holds the top
+// total and the bottom one.
+TEST(SetHiScore, EachOfTheFourPlayersEntersTheTables) {
+    const char16_t* names[4] = {u"P1", u"P2", u"P3", u"P4"};
+    for (int top = 0; top < 4; ++top) {
+        HiScoreRecord record;
+        SetGameDefaults(record);
+        GameRecord game;
+        game.Name1 = Field14(names[0]);
+        game.Name2 = Field14(names[1]);
+        game.Name3 = Field14(names[2]);
+        game.Name4 = Field14(names[3]);
+        std::array<int, 5>* points[4] = {&game.Point1, &game.Point2, &game.Point3, &game.Point4};
+        const int bottom = (top + 1) % 4;
+        for (int p = 0; p < 4; ++p) *points[p] = {p == top ? 500 : p == bottom ? -500 : 0, 0, 0, 0, 0};
+        MergeGame(record, game, u"26.12.21");
+        EXPECT_EQ(record.MaxTen[0], 500) << top;
+        EXPECT_EQ(record.MaxName[0], Field14(names[top])) << top;
+        EXPECT_EQ(record.MinTen[0], -500) << top;
+        EXPECT_EQ(record.MinName[0], Field14(names[bottom])) << top;
+    }
+}
+
 TEST(DateText, TwoDigitsEachWithLeadingZeros) {
     EXPECT_EQ(DateText(DateTime{2005, 3, 9}), u"05.03.09");
     EXPECT_EQ(DateText(DateTime{1999, 12, 31}), u"99.12.31");

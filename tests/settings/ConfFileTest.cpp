@@ -54,6 +54,27 @@ TEST(ReadConf, ReadsTheRecordAtPositionOneAndWritesNothing) {
     EXPECT_EQ(w.File(), file);
 }
 
+TEST(ReadConf, TheDefaultsCarryTheProgramVersionAsOneNumber) {
+    SettingsWorld w(u"taro", 1);
+    w.ctx.table.VerMajor = 1;
+    w.ctx.table.VerMinor = 2;
+    w.ctx.table.VerRevision = 3;
+    ReadConf(w.ctx);
+    EXPECT_EQ(w.ctx.ConfData.ConfVer, 123);
+    const Bytes file = w.File();
+    ASSERT_GE(file.size(), 2u);
+    EXPECT_EQ(Bytes(file.begin(), file.begin() + 2), Hex("7B 00"));
+}
+
+TEST(ReadConf, AOneByteFileIsReadNotReplacedByTheDefaults) {
+    SettingsWorld w(u"taro", 1);
+    w.SetFile(Hex("41"));
+    ReadConf(w.ctx);
+    EXPECT_EQ(w.File(), Hex("41"));
+    EXPECT_EQ(w.ctx.ConfData.ConfVer & 0xFF, 0x41);
+    EXPECT_NE(w.ctx.ConfData.CompName1, Pad(u"ぷるみんご", 14));
+}
+
 // --- per-user mode ------------------------------------------------------------
 
 TEST(PerUserFile, NewUserIsOfferedTheLoginNameAndAppendedAtPosition118) {
