@@ -59,6 +59,9 @@ void ComputerDraw(frm_Main& m, bool nearOn) {
     g.CardOwner[c] = g.GamePlayer;
     t.HoldSu = t.HoldSu + 1;
     if (m.CheckLeave(c) != LeaveOk) return;
+    // With the three seats' ThinkYama of 1 and 2 the number is always 0, so a
+    // playable drawn card is always played and the near flag never decides
+    // here; the number is drawn all the same.
     const bool chance = GetRandom(ctx.random, t.ThinkYama - 1) == 0;
     if (nearOn || chance) m.CompLeave(c);
 }

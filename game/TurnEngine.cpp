@@ -34,6 +34,9 @@ void frm_Main::tim_Game_Timer() {
         SetCardInfo(t.LeaveCard);
         if (t.CardNum == KindDraw) {
             step([&] { GetDrawCard(g.GamePlayer); });
+            // GetCard has cleared it already: a Draw on the table at a round's
+            // end always leaves a stack to pay. Kept so the redraw never sees
+            // the Draw live, whatever the stack drew.
             g.LeaveOn = 0;
             step([&] { DisplayTable(); });
         }

@@ -55,6 +55,7 @@ TEST_F(QtPumpTest, RunUntilEndsOnOurEvents) {
     EXPECT_EQ(steps, 2);
 }
 
+// Qt's aboutToBlock ends this loop too; WakeEndsATimedWait is the test that needs Wake.
 TEST_F(QtPumpTest, RunUntilEndsAfterWake) {
     QtPump pump;
     bool done = false;
