@@ -42,16 +42,20 @@ public:
     // Lines are "deal G dealer D start C first P rN" for a round dealt (and a
     // line with the four hands and the top of the pile), else
     // "P card|draw +K colour rN": mover, the card played ("draw" when the
-    // table card stayed), cards the mover took, the declared colour after a
+    // table card stayed), cards the pile gave out in the move (to anyone, the
+    // card played straight from it included), the declared colour after a
     // wild card ("-" otherwise), and the numbers taken.
     std::string text;
 
 private:
     void Note() {
         const GameRecord& g = h_.ctx.GameData;
+        // The redraw's own change of the colour in force is no move.
         if (g.CardOwner == last_.CardOwner && g.GamePlayer == last_.GamePlayer && g.GameNo == last_.GameNo &&
-            g.LeaveCol == last_.LeaveCol && g.YamaEnd == last_.YamaEnd)
+            g.YamaEnd == last_.YamaEnd) {
+            last_.LeaveCol = g.LeaveCol;
             return;
+        }
         const std::uint64_t taken = h_.random.Taken() - taken_;
         std::ostringstream line;
         const int table = testing::TableCard(g);
@@ -80,15 +84,15 @@ private:
             return;
         } else {
             const int mover = last_.GamePlayer;
-            int gained = 0;
+            int fromPile = 0;
             for (int c = 0; c < CardCount; ++c)
-                if (last_.CardOwner[c] != mover && g.CardOwner[c] == mover) ++gained;
+                if (last_.CardOwner[c] == OwnerNone && g.CardOwner[c] != OwnerNone) ++fromPile;
             line << mover << ' ';
             if (table != testing::TableCard(last_))
                 line << table;
             else
                 line << "draw";
-            line << " +" << gained << ' ';
+            line << " +" << fromPile << ' ';
             if (testing::ColourOf(table) == 4 && table != testing::TableCard(last_))
                 line << g.LeaveCol;
             else
@@ -142,7 +146,7 @@ std::string PlayedTrace(std::uint32_t seed, int drawOption, int manual) {
 //     ThinkNear of 3, so it plays it, after drawing the ColorDraw test's
 //     number all the same ("r1"). Green is its most frequent colour (25, 48
 //     against one blue and one yellow): colour 1, no number for it. Players 1,
-//     2, 4 take 104, 99 and 5.
+//     2, 4 take 104, 99 and 5 from the pile: "+3".
 //  4. Player 4 has no ColorDraw (no number) and Color 101: one number for the
 //     Color test, near (player 1 holds five): it plays 101 and declares blue,
 //     the lowest of the tied blue 2 and yellow 2.
@@ -154,7 +158,8 @@ std::string PlayedTrace(std::uint32_t seed, int drawOption, int manual) {
 // Seed 2, two cards per Draw, manual off. Dealer 2, start 58 (red 4), player 3 first.
 //  1. Player 3 has nothing red and no 4 and draws 106: a playable drawn card
 //     takes the ThinkYama number (always 0 for n = 1) and is played; blue
-//     declared (blue 2 and green 2 tie: the lower). Players 1, 2, 4 take two each.
+//     declared (blue 2 and green 2 tie: the lower). Players 1, 2, 4 take two
+//     each: seven cards left the pile in the move.
 //  2. Player 4 plays its first blue card, 0, with no number.
 //  3. Player 1 plays 1 (blue 1).
 //  4. Player 2 draws 52 (red 1): it matches the kind, so one number, and it is played.
