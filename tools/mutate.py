@@ -3,7 +3,7 @@
 test programs are rebuilt and run, and the file is put back. A mutation the
 tests do not notice is listed as a survivor.
 
-    tools/mutate.py BUILD_DIR [NAME_FILTER]
+    tools/mutate.py BUILD_DIR [NAME,NAME...]   (parts of names: run only those)
 
 BUILD_DIR is a configured build tree with the tests (-DVEK_BUILD_TESTS=ON).
 Nothing is committed; every file is restored even when the run is stopped.
@@ -127,12 +127,16 @@ def run(cmd, timeout):
 
 def main():
     build = sys.argv[1]
-    only = sys.argv[2] if len(sys.argv) > 2 else ""
+    only = sys.argv[2].split(",") if len(sys.argv) > 2 else []
     results = []
     for name, path, edits, tests in MUTATIONS:
-        if only and only not in name:
+        if only and not any(part in name for part in only):
             continue
         full = os.path.join(ROOT, path)
+        if not os.path.exists(full):
+            results.append((name, path, "file not found"))
+            print(f"{name:32} {path:34} file not found", flush=True)
+            continue
         with open(full, encoding="utf-8") as f:
             original = f.read()
         text = original
