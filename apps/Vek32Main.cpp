@@ -1,7 +1,7 @@
 // Vek32: the card table on Qt.
 #include <QApplication>
 
-#include "game/Context.h"
+#include "core/Context.h"
 #include "game/frm_Main.h"
 #include "platform/AppInfo.h"
 #include "platform/Random.h"

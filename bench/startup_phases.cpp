@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "bench/ExitWhenShown.h"
-#include "game/Context.h"
+#include "core/Context.h"
 #include "game/frm_Main.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPump.h"

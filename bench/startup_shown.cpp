@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "bench/ExitWhenShown.h"
-#include "game/Context.h"
+#include "core/Context.h"
 #include "game/frm_Main.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtPump.h"

@@ -3,10 +3,10 @@
 // handed to its window by reference.
 #include <filesystem>
 
-#include "converter/OldHiScoreRecord.h"
 #include "converter/OldVer.h"
 #include "platform/BinaryFile.h"
-#include "scores/HiScoreRecord.h"
+#include "records/HiScoreRecord.h"
+#include "records/OldHiScoreRecord.h"
 
 namespace vek {
 

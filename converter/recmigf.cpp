@@ -3,7 +3,7 @@
 #include <array>
 
 #include "converter/UnhandledError.h"
-#include "game/TrimSpace.h"
+#include "records/TrimSpace.h"
 
 namespace vek {
 

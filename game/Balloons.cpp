@@ -1,4 +1,4 @@
-#include "game/Helpers.h"
+#include "core/Helpers.h"
 #include "game/frm_Main.h"
 
 namespace vek {

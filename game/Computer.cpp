@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Helpers.h"
 #include "game/ComputerChoices.h"
-#include "game/Helpers.h"
 #include "game/PlayerMovesTableCard.h"
 #include "game/frm_Main.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/Constants.h"
+#include "core/Constants.h"
 
 namespace vek {
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game/Helpers.h"
+#include "core/Helpers.h"
 #include "game/frm_Main.h"
 
 namespace vek {

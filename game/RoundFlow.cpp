@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/Helpers.h"
+#include "core/Helpers.h"
 #include "game/frm_Main.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"

@@ -3,7 +3,7 @@
 // hand, and the points of a finished round.
 #include <array>
 
-#include "game/GameRecord.h"
+#include "core/GameRecord.h"
 
 namespace vek {
 

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "game/TrimSpace.h"
 #include "game/frm_Main.h"
+#include "records/TrimSpace.h"
 
 namespace vek {
 

@@ -1,10 +1,10 @@
 #include "game/frm_Main.h"
 
-#include "game/Cards.h"
-#include "game/Helpers.h"
-#include "game/TrimSpace.h"
+#include "core/Cards.h"
+#include "core/Helpers.h"
 #include "platform/Cp932.h"
 #include "platform/UserName.h"
+#include "records/TrimSpace.h"
 #include "settings/ConfFile.h"
 #include "settings/frm_Name.h"
 

@@ -2,8 +2,8 @@
 // The card table: the program's only top-level window.
 #include <memory>
 
-#include "game/Context.h"
-#include "game/TablePictures.h"
+#include "core/Context.h"
+#include "core/TablePictures.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
 

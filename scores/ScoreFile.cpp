@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/Helpers.h"
+#include "core/Helpers.h"
 
 namespace vek {
 

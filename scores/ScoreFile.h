@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "game/Context.h"
-#include "game/GameRecord.h"
+#include "core/Context.h"
+#include "core/GameRecord.h"
 #include "platform/EventPump.h"
-#include "scores/HiScoreRecord.h"
+#include "records/HiScoreRecord.h"
 
 namespace vek {
 

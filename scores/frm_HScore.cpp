@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/Helpers.h"
+#include "core/Helpers.h"
 #include "game/frm_Main.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreFormat.h"

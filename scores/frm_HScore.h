@@ -1,6 +1,6 @@
 #pragma once
 // The high-score window: the 10 best and 5 worst game totals of "成績表.dat".
-#include "game/Context.h"
+#include "core/Context.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"

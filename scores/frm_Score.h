@@ -1,6 +1,6 @@
 #pragma once
 // The score sheet: the four players' points in rounds 1 to 5 and their totals.
-#include "game/Context.h"
+#include "core/Context.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"

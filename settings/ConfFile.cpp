@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "game/Helpers.h"
-#include "game/TrimSpace.h"
+#include "core/Helpers.h"
 #include "platform/Cp932.h"
+#include "records/TrimSpace.h"
 #include "settings/ConfSearch.h"
 
 namespace vek {

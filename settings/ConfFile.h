@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "game/Context.h"
+#include "core/Context.h"
 
 namespace vek {
 

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <limits>
 
-#include "game/Helpers.h"
+#include "core/Helpers.h"
 #include "platform/Cp932.h"
 
 namespace vek {

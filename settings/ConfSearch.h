@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/Context.h"
-#include "settings/ConfRecord.h"
+#include "core/Context.h"
+#include "records/ConfRecord.h"
 
 namespace vek {
 

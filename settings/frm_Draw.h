@@ -1,7 +1,7 @@
 #pragma once
 // The Draw dialog: how many cards each stacked Draw card makes the next
 // player take. Shown when a game starts.
-#include "game/Context.h"
+#include "core/Context.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The balloon dialog: one switch for each of the eight speech balloons.
-#include "game/Context.h"
+#include "core/Context.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 

@@ -1,7 +1,7 @@
 #include "settings/frm_Name.h"
 
-#include "game/TrimSpace.h"
 #include "platform/Cp932.h"
+#include "records/TrimSpace.h"
 #include "settings/ConfFile.h"
 
 namespace vek {

@@ -1,6 +1,6 @@
 #pragma once
 // The name dialog: asks for the name the person plays under, once per run.
-#include "game/Context.h"
+#include "core/Context.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 

@@ -1,7 +1,7 @@
 #include "settings/frm_Player.h"
 
-#include "game/TrimSpace.h"
 #include "platform/Cp932.h"
+#include "records/TrimSpace.h"
 #include "settings/ConfFile.h"
 #include "settings/DialogStyle.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The opponents dialog: the names of the three computer players.
-#include "game/Context.h"
+#include "core/Context.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 

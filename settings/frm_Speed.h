@@ -1,7 +1,7 @@
 #pragma once
 // The speed dialog: the pile movement on a draw, the computer's thinking time
 // and the balloon display time.
-#include "game/Context.h"
+#include "core/Context.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"

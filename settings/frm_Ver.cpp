@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/TrimSpace.h"
 #include "game/frm_Main.h"
+#include "records/TrimSpace.h"
 #include "settings/DialogStyle.h"
 
 namespace vek {

@@ -1,6 +1,6 @@
 #pragma once
 // The version dialog: the program's icon, name and version, and its legal notice.
-#include "game/Context.h"
+#include "core/Context.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "game/CardPictures.h"
+#include "core/CardPictures.h"
 #include "platform/qt/PicturePainter.h"
 
 namespace {

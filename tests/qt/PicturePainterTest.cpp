@@ -7,7 +7,7 @@
 #include <QSet>
 #include <memory>
 
-#include "game/CardPictures.h"
+#include "core/CardPictures.h"
 #include "platform/qt/PicturePainter.h"
 
 namespace vek::qt {

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "platform/BinaryFile.h"
-#include "settings/ConfRecord.h"
+#include "records/ConfRecord.h"
 #include "settings/ConfSearch.h"
 #include "tests/settings/SettingsWorld.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "game/TrimSpace.h"
+#include "records/TrimSpace.h"
 #include "settings/frm_Draw.h"
 #include "settings/frm_Huki.h"
 #include "settings/frm_Player.h"

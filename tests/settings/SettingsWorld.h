@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Context.h"
+#include "core/Context.h"
 #include "platform/ProgramEnd.h"
 #include "platform/UserName.h"
 #include "platform/VirtualPump.h"

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "settings/ConfFile.h"
-#include "settings/ConfRecord.h"
+#include "records/ConfRecord.h"
 #include "settings/frm_Name.h"
 #include "settings/frm_Player.h"
 #include "tests/settings/SettingsWorld.h"

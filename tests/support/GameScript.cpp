@@ -6,7 +6,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "game/Constants.h"
+#include "core/Constants.h"
 #include "platform/forms/Types.h"
 #include "settings/frm_Draw.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/GameRecord.h"
+#include "core/GameRecord.h"
 #include "tests/support/Harness.h"
 
 namespace vek::testing {

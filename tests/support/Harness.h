@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "game/Context.h"
+#include "core/Context.h"
 #include "game/frm_Main.h"
 #include "platform/ProgramEnd.h"
 #include "platform/VirtualPump.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Cards.h"
+#include "core/Cards.h"
 
 namespace vek::testing {
 

@@ -1,4 +1,4 @@
-#include "game/CardPictures.h"
+#include "core/CardPictures.h"
 
 #include <array>
 #include <string>

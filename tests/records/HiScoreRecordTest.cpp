@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "scores/HiScoreRecord.h"
+#include "records/HiScoreRecord.h"
 #include "tests/support/TempFolder.h"
 
 namespace vek {

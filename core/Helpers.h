@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/Context.h"
+#include "core/Context.h"
 #include "platform/BinaryFile.h"
 #include "platform/EventPump.h"
 #include "platform/Random.h"

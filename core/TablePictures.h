@@ -2,7 +2,7 @@
 // The pictures of the table, drawn once into the program's picture store.
 #include <array>
 
-#include "game/Constants.h"
+#include "core/Constants.h"
 #include "platform/forms/Picture.h"
 
 namespace vek {

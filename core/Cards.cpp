@@ -1,6 +1,6 @@
-#include "game/Cards.h"
+#include "core/Cards.h"
 
-#include "game/GameRecord.h"
+#include "core/GameRecord.h"
 
 namespace vek {
 

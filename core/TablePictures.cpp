@@ -1,6 +1,6 @@
-#include "game/TablePictures.h"
+#include "core/TablePictures.h"
 
-#include "game/CardPictures.h"
+#include "core/CardPictures.h"
 
 namespace vek {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "game/CardPictures.h"
+#include "core/CardPictures.h"
 
 namespace vek {
 namespace {

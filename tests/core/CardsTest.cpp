@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "game/Cards.h"
-#include "game/Context.h"
-#include "game/GameRecord.h"
+#include "core/Cards.h"
+#include "core/Context.h"
+#include "core/GameRecord.h"
 
 namespace vek {
 namespace {

@@ -1,8 +1,8 @@
-#include "game/Helpers.h"
+#include "core/Helpers.h"
 
 #include <cmath>
 
-#include "game/Constants.h"
+#include "core/Constants.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
 #include "platform/forms/Types.h"

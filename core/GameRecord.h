@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "game/Constants.h"
+#include "core/Constants.h"
 
 namespace vek {
 

@@ -1,6 +1,6 @@
-#include "settings/ConfRecord.h"
+#include "records/ConfRecord.h"
 
-#include "platform/Int16Field.h"
+#include "records/Int16Field.h"
 
 namespace vek {
 

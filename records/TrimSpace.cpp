@@ -1,4 +1,4 @@
-#include "game/TrimSpace.h"
+#include "records/TrimSpace.h"
 
 namespace vek {
 

@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "game/GameRecord.h"
-#include "game/TableState.h"
+#include "core/GameRecord.h"
+#include "core/TableState.h"
 #include "platform/AppInfo.h"
 #include "platform/BinaryFile.h"
 #include "platform/Random.h"
 #include "platform/UserName.h"
 #include "platform/forms/Environment.h"
-#include "scores/HiScoreRecord.h"
-#include "settings/ConfRecord.h"
+#include "records/ConfRecord.h"
+#include "records/HiScoreRecord.h"
 
 namespace vek {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/TableState.h"
+#include "core/TableState.h"
 
 namespace vek {
 

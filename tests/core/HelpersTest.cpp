@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <set>
 
-#include "game/Helpers.h"
-#include "game/TrimSpace.h"
+#include "core/Helpers.h"
 #include "platform/ProgramEnd.h"
 #include "platform/VirtualPump.h"
 #include "platform/forms/HeadlessBackend.h"
+#include "records/TrimSpace.h"
 #include "tests/support/TempFolder.h"
 
 namespace vek {

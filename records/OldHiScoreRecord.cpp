@@ -1,8 +1,8 @@
-#include "converter/OldHiScoreRecord.h"
+#include "records/OldHiScoreRecord.h"
 
 #include <algorithm>
 
-#include "platform/Int16Field.h"
+#include "records/Int16Field.h"
 
 namespace vek {
 

@@ -1,6 +1,6 @@
-#include "scores/HiScoreRecord.h"
+#include "records/HiScoreRecord.h"
 
-#include "platform/Int16Field.h"
+#include "records/Int16Field.h"
 
 namespace vek {
 
