@@ -10,12 +10,12 @@ namespace vek {
 namespace {
 // DialogOn keeps the round flow from opening score windows of its own while
 // a dialog shows; closing it clears the flag whatever it held.
-template <class Dialog>
-void ShowMenuDialog(frm_Main& table) {
+template <class Dialog, class... Extra>
+void ShowMenuDialog(frm_Main& table, Extra... extra) {
     Context& ctx = table.Ctx();
     ctx.table.DialogOn = 1;
     {
-        Dialog dialog(ctx, table);
+        Dialog dialog(ctx, table, extra...);
         dialog.ShowModal();
     }
     ctx.table.DialogOn = 0;
@@ -50,6 +50,6 @@ void frm_Main::mnu_Mokuji_Click() {
     if (Ctx().openHelp) Ctx().openHelp(document);
 }
 
-void frm_Main::mnu_Ver_Click() { ShowMenuDialog<frm_Ver>(*this); }
+void frm_Main::mnu_Ver_Click() { ShowMenuDialog<frm_Ver>(*this, Pictures().icon); }
 
 }  // namespace vek

@@ -12,14 +12,14 @@ void frm_Main::SetHiScore() { MergeHiScoreFile(Ctx()); }
 void frm_Main::DisplayScore() {
     SetDisplay();
     Ctx().table.DialogOn = 1;
-    frm_Score sheet(Ctx(), *this);
+    frm_Score sheet(Ctx(), *this, Pictures().icon);
     sheet.ShowModal();
     Ctx().table.DialogOn = 0;
 }
 
 void frm_Main::DisplayHiScore() {
     Ctx().table.DialogOn = 1;
-    frm_HScore tables(Ctx(), *this);
+    frm_HScore tables(Ctx(), *this, Pictures().icon);
     tables.ShowModal();
     Ctx().table.DialogOn = 0;
 }

@@ -74,14 +74,14 @@ public:
     // Turn engine (game/TurnEngine.cpp).
     void tim_Game_Timer();
 
-    // Score file and score windows (scores/).
+    // Score file and score windows (game/ScoreCommands.cpp).
     void SetHiScore();
     void DisplayScore();
     void DisplayHiScore();
     void mnu_Score_Click();
     void mnu_Hiscore_Click();
 
-    // Option, opponents and version dialogs, help (settings/).
+    // Option, opponents and version dialogs, help (game/MenuCommands.cpp).
     void mnu_Huki_Click();
     void mnu_Speed_Click();
     void mnu_Auto_Click();

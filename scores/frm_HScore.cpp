@@ -3,7 +3,6 @@
 #include <array>
 
 #include "core/Helpers.h"
-#include "game/frm_Main.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreFormat.h"
 
@@ -71,7 +70,7 @@ void FillTable(const TableLabels& t, const std::array<ScoreName, Rows>& names,
 
 }  // namespace
 
-frm_HScore::frm_HScore(Context& ctx, forms::Form& owner)
+frm_HScore::frm_HScore(Context& ctx, forms::Form& owner, forms::Picture icon)
     : forms::Form(ctx.env, "frm_HScore"),
       Label1(*this, "Label1"),
       lbl_MaxNo(*this, "lbl_MaxNo"),
@@ -94,7 +93,7 @@ frm_HScore::frm_HScore(Context& ctx, forms::Form& owner)
     SetSize(4410, 5280);
     SetBackColor(Teal);
     SetFont(forms::Font{u"ＭＳ Ｐゴシック", 12});
-    SetIcon(static_cast<frm_Main&>(owner).Pictures().icon);
+    SetIcon(icon);
 
     DefineHeading(Label1, u"最高点", 360, 120, Yellow);
     const TableLabels best{lbl_MaxNo, lbl_MaxName, lbl_MaxYmd, lbl_MaxTen};

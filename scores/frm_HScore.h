@@ -4,13 +4,14 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Picture.h"
 
 namespace vek {
 
 class frm_HScore : public forms::Form {
 public:
-    // `owner` is the main window, on which the window centres.
-    frm_HScore(Context& ctx, forms::Form& owner);
+    // `owner` is the main window, on which the window centres; `icon` is the program's icon.
+    frm_HScore(Context& ctx, forms::Form& owner, forms::Picture icon);
 
     // "最高点" over rows 0..9, "最低点" over rows 0..4.
     forms::Label Label1;

@@ -1,6 +1,5 @@
 #include "scores/frm_Score.h"
 
-#include "game/frm_Main.h"
 #include "scores/ScoreFormat.h"
 
 namespace vek {
@@ -23,7 +22,7 @@ void NumberLook(forms::Label& label) {
 
 }  // namespace
 
-frm_Score::frm_Score(Context& ctx, forms::Form& owner)
+frm_Score::frm_Score(Context& ctx, forms::Form& owner, forms::Picture icon)
     : forms::Form(ctx.env, "frm_Score"),
       lbl_Name0(*this, "lbl_Name0"),
       lbl_Name1(*this, "lbl_Name1"),
@@ -49,7 +48,7 @@ frm_Score::frm_Score(Context& ctx, forms::Form& owner)
     SetSize(7350, 3720);
     SetBackColor(Navy);
     SetFont(forms::Font{u"ＭＳ Ｐゴシック", 12});
-    SetIcon(static_cast<frm_Main&>(owner).Pictures().icon);
+    SetIcon(icon);
 
     for (int c = 0; c < 4; ++c) {
         forms::Label& name = lbl_Name(c);

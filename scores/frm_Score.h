@@ -4,13 +4,14 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Picture.h"
 
 namespace vek {
 
 class frm_Score : public forms::Form {
 public:
-    // `owner` is the main window, on which the sheet centres.
-    frm_Score(Context& ctx, forms::Form& owner);
+    // `owner` is the main window, on which the sheet centres; `icon` is the program's icon.
+    frm_Score(Context& ctx, forms::Form& owner, forms::Picture icon);
 
     forms::Label lbl_Name0, lbl_Name1, lbl_Name2, lbl_Name3;
     // Rows 0..4: rounds 1..5.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/frm_Main.h"
 #include "records/TrimSpace.h"
 #include "settings/DialogStyle.h"
 
@@ -22,7 +21,7 @@ std::u16string VersionLine(std::u16string_view fileDescription, int major, int m
     return line;
 }
 
-frm_Ver::frm_Ver(Context& ctx, forms::Form& owner)
+frm_Ver::frm_Ver(Context& ctx, forms::Form& owner, forms::Picture icon)
     : forms::Form(ctx.env, "frm_Ver"),
       Image1(*this, "Image1"),
       lbl_Ver(*this, "lbl_Ver"),
@@ -39,8 +38,7 @@ frm_Ver::frm_Ver(Context& ctx, forms::Form& owner)
 
     Image1.Move(120, 120, 384, 384);
     Image1.SetStretch(true);
-    // The main window's own icon; any other owner leaves the image empty.
-    if (const auto* table = dynamic_cast<const frm_Main*>(&owner)) Image1.SetPicture(table->Pictures().icon);
+    Image1.SetPicture(icon);
 
     lbl_Ver.Move(2400, 240, 0, 0);
     lbl_Ver.SetFont(forms::Font{u"ＭＳ Ｐゴシック", 12, true});

@@ -3,13 +3,15 @@
 #include "core/Context.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Picture.h"
 
 namespace vek {
 
 class frm_Ver : public forms::Form {
 public:
-    // `owner` is the main window: the dialog centres on it and shows its icon.
-    frm_Ver(Context& ctx, forms::Form& owner);
+    // `owner` is the main window, on which the dialog centres; `icon` is the
+    // program's icon, shown in Image1 (none leaves the image empty).
+    frm_Ver(Context& ctx, forms::Form& owner, forms::Picture icon = forms::NoPicture);
 
     forms::Image Image1;
     forms::Label lbl_Ver;
