@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/Cards.h"
+
 namespace vek {
 
 namespace {
@@ -10,12 +12,8 @@ namespace {
 using forms::CardFace;
 using forms::Color;
 
-constexpr int ColourCount = 4;
-constexpr int KindsPerColour = 13;
-
-// The disc of the wild cards and the back carries the four colours of the
-// colour labels, so a player links them at a glance.
-constexpr std::array<Color, 4> DiscColours{{{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 0}}};
+// Pure colours of the 16-colour palette, matching the colour labels.
+constexpr std::array<Color, ColourCount> Bodies{{{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 0}}};
 
 CardFace ColouredFace(int colour, int kind) {
     static const std::array<std::u16string, 3> bigSigns{u"D", u"R", u"S"};
@@ -23,12 +21,12 @@ CardFace ColouredFace(int colour, int kind) {
     CardFace face;
     face.kind = CardFace::Kind::Coloured;
     face.colour = CardColour(colour);
-    if (kind <= 9) {
+    if (kind < KindDraw) {
         face.big = std::u16string(1, static_cast<char16_t>(u'0' + kind));
         face.corner = face.big;
     } else {
-        face.big = bigSigns[kind - 10];
-        face.corner = cornerWords[kind - 10];
+        face.big = bigSigns[kind - KindDraw];
+        face.corner = cornerWords[kind - KindDraw];
     }
     return face;
 }
@@ -39,22 +37,19 @@ CardFace BlackFace(CardFace::Kind kind, std::u16string big, std::u16string corne
     face.colour = forms::colors::Black;
     face.big = std::move(big);
     face.corner = std::move(corner);
-    face.disc = DiscColours;
+    // The disc of the wild cards and the back carries the four colours of the
+    // colour labels, so a player links them at a glance.
+    face.disc = Bodies;
     return face;
 }
 
 }  // namespace
 
-Color CardColour(int colour) {
-    // Pure colours of the 16-colour palette, matching the colour labels.
-    static constexpr std::array<Color, ColourCount> bodies{
-        {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 0}}};
-    return bodies[colour];
-}
+Color CardColour(int colour) { return Bodies[colour]; }
 
 std::vector<forms::PictureSpec> CardPictureSpecs() {
     std::vector<forms::PictureSpec> pictures;
-    pictures.reserve(ColourCount * KindsPerColour + 3);
+    pictures.reserve(PictureCount);
     for (int colour = 0; colour < ColourCount; ++colour) {
         for (int kind = 0; kind < KindsPerColour; ++kind) pictures.emplace_back(ColouredFace(colour, kind));
     }

@@ -1,21 +1,22 @@
 #include "core/Cards.h"
 
 #include "core/GameRecord.h"
+#include "core/TableState.h"
 
 namespace vek {
 
 void SetCardInfo(TableState& t, int c) {
-    if (c >= 0 && c <= 99) {
-        t.CardCol = c / 25;
-        const int p = c % 25;
+    if (c >= 0 && c < FirstColor) {
+        t.CardCol = c / CardsPerColour;
+        const int p = c % CardsPerColour;
         t.CardNum = p == 0 ? 0 : (p + 1) / 2;
-        t.CardImgNo = t.CardCol * 13 + t.CardNum;
+        t.CardImgNo = t.CardCol * KindsPerColour + t.CardNum;
         return;
     }
-    t.CardCol = 4;
-    const bool color = c >= 100 && c <= 103;
-    t.CardNum = color ? 52 : 53;
-    t.CardImgNo = color ? 52 : 53;
+    t.CardCol = WildColour;
+    const bool color = c >= FirstColor && c < FirstColorDraw;
+    t.CardNum = color ? KindColor : KindColorDraw;
+    t.CardImgNo = color ? PictureColor : PictureColorDraw;
 }
 
 std::u16string& GameRecord::Name(int p) {

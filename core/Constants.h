@@ -1,10 +1,11 @@
 #pragma once
-// The game's named constants.
+// The game's named constants; the card vocabulary is in core/Cards.h.
+#include "core/Cards.h"
+
 namespace vek {
 
 constexpr int OwnerNone = -1;   // in the draw pile or discarded
 constexpr int OwnerLeave = 9;   // face up on the table
-constexpr int NoCard = -1;
 constexpr int HoldNone = 100;   // CheckHoldCard: nothing may be played
 constexpr int LeaveOk = 0;
 constexpr int LeaveNg = 1;
@@ -32,12 +33,9 @@ constexpr int PhaseScore = 61;
 
 constexpr double RetryMax = 100000;
 
-constexpr int CardCount = 108;
 // Every hand list has room for the whole deck plus the exchange cell of the
 // sort, so no hand can overflow; the table shows at most 52 cards per hand.
 constexpr int HandCells = CardCount + 1;
 constexpr int ShownHandCards = 52;
-constexpr int PictureCount = 55;
-constexpr int BackPicture = 54;
 
 }  // namespace vek

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "core/NumberText.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
 #include "platform/forms/Types.h"
@@ -21,12 +22,11 @@ std::u16string FatalErrorPrompt(std::u16string_view label, float number) {
     std::u16string prompt(label);
     if (number == 0) return prompt;
     const long value = std::lround(number);
-    std::string digits = std::to_string(value < 0 ? -value : value);
     prompt += u" でエラーが発生しました。 ";
     prompt += u'\r';
     prompt += u"エラー番号 ";
     prompt += value < 0 ? u'-' : u' ';
-    prompt += FromUtf8(digits);
+    prompt += Decimal(value < 0 ? -value : value);
     return prompt;
 }
 

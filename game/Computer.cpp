@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Helpers.h"
+#include "core/NumberText.h"
 #include "game/ComputerChoices.h"
 #include "game/PlayerMovesTableCard.h"
 #include "game/frm_Main.h"
@@ -10,18 +11,7 @@
 namespace vek {
 
 namespace {
-constexpr int KindDraw = 10;
-constexpr int KindColor = 52;
-constexpr int KindColorDraw = 53;
-constexpr int WildColour = 4;
 constexpr int ManyCards = 10;  // above this a declared colour is left to chance
-
-std::u16string Decimal(int n) {
-    const std::string digits = std::to_string(n);
-    return std::u16string(digits.begin(), digits.end());
-}
-
-bool IsCard(int c) { return c >= 0 && c < CardCount; }
 
 // The cells of the work hand that hold the acting player's cards.
 int HandEnd(const TableState& t) { return t.HoldSu < 0 ? 0 : (t.HoldSu < HandCells ? t.HoldSu : HandCells); }
@@ -112,9 +102,9 @@ bool AnyoneNear(TableState& t, int player) {
 }
 }  // namespace
 
-int frm_Main::CheckHoldColor() { return FirstInRange(ctx_.table, 100, 103); }
+int frm_Main::CheckHoldColor() { return FirstInRange(ctx_.table, FirstColor, FirstColorDraw - 1); }
 
-int frm_Main::CheckHoldDraw() { return FirstInRange(ctx_.table, 104, 107); }
+int frm_Main::CheckHoldDraw() { return FirstInRange(ctx_.table, FirstColorDraw, CardCount - 1); }
 
 int frm_Main::CheckHoldColNum() {
     TableState& t = ctx_.table;
@@ -209,7 +199,7 @@ void frm_Main::CompLeave(int c) {
     const int kind = t.CardNum;
     const int player = g.GamePlayer;
     PutTableCard(*this, c, kind);
-    if (kind == KindColor || kind == KindColorDraw) {
+    if (IsWild(kind)) {
         // The counts still describe the hand before c left it.
         const std::array<int, 4> counts{t.ColSu0, t.ColSu1, t.ColSu2, t.ColSu3};
         int colour = MostFrequentColour(counts);
@@ -217,7 +207,7 @@ void frm_Main::CompLeave(int c) {
         g.LeaveCol = colour;
     }
     if (kind == KindColorDraw) {
-        img_Leave.SetPicture(Pictures().card[KindColorDraw]);
+        img_Leave.SetPicture(Pictures().card[PictureColorDraw]);
         const int stack = g.DrawRen;
         DealColorDrawPenalty(*this, player, stack);
     }

@@ -7,7 +7,6 @@ namespace vek {
 
 namespace {
 
-constexpr int FirstColorDraw = 104;
 constexpr int PileMove = 200;  // twips up and to the left while a card is taken
 
 bool HeldOrOnTable(int owner) { return (owner >= 1 && owner <= 4) || owner == OwnerLeave; }

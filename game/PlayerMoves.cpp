@@ -4,11 +4,7 @@
 namespace vek {
 
 namespace {
-constexpr int KindColor = 52;
-constexpr int KindColorDraw = 53;
 constexpr int HeldCardPlace = 39;  // first place of the fourth hand row
-
-bool IsWild(int kind) { return kind == KindColor || kind == KindColorDraw; }
 
 // The draw from the pile, by click or for the person automatically: the card
 // joins the hand at once and is offered only when it may be played.
@@ -139,7 +135,7 @@ void frm_Main::lbl_Color_Click(int index) {
     // The card just played is still the last one decoded.
     if (t.CardNum == KindColorDraw) {
         const int stack = g.DrawRen;
-        img_Leave.SetPicture(Pictures().card[KindColorDraw]);
+        img_Leave.SetPicture(Pictures().card[PictureColorDraw]);
         DealColorDrawPenalty(*this, 1, stack);
     }
     NextGamePlayer();

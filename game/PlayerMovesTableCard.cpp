@@ -4,15 +4,6 @@
 
 namespace vek {
 
-namespace {
-constexpr int KindDraw = 10;
-constexpr int KindReverse = 11;
-constexpr int KindSkip = 12;
-constexpr int KindColorDraw = 53;
-
-bool IsCard(int c) { return c >= 0 && c < CardCount; }
-}  // namespace
-
 void PutTableCard(frm_Main& m, int c, int kind) {
     Context& ctx = m.Ctx();
     GameRecord& g = ctx.GameData;

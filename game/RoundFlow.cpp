@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Helpers.h"
+#include "core/NumberText.h"
 #include "game/frm_Main.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
@@ -12,11 +13,6 @@ namespace vek {
 
 namespace {
 
-constexpr int KeyF2 = 113;
-constexpr int KindDraw = 10;
-constexpr int KindReverse = 11;
-constexpr int KindSkip = 12;
-constexpr int WildColour = 4;
 constexpr int StartCell = 20;      // Deck cell of the start card
 constexpr int LastStartCell = 35;  // a non-wild card always turns up by here
 constexpr int CardsPerHand = 5;
@@ -32,7 +28,7 @@ void frm_Main::mnu_Start_Click() {
 
 void frm_Main::Form_KeyDown(int& keyCode, int shift) {
     (void)shift;
-    if (keyCode != KeyF2 || ctx_.table.StartOk != 1) return;
+    if (keyCode != forms::keys::F2 || ctx_.table.StartOk != 1) return;
     mnu_Start.SetEnabled(false);
     ctx_.table.StartOk = 0;
     GameStartOn();
@@ -72,7 +68,7 @@ void frm_Main::GameStartOn() {
 void frm_Main::GameStart() {
     GameRecord& g = ctx_.GameData;
     TableState& t = ctx_.table;
-    SetCaption(ctx_.app.title + u" (" + FromUtf8(std::to_string(g.GameNo)) + u"回戦)");
+    SetCaption(ctx_.app.title + u" (" + Decimal(g.GameNo) + u"回戦)");
     lbl_Mess.SetCaption(u"親がカードを配っています.....");
     t.CardClick = t.YamaClick = t.ColorClick = t.HoldClick = t.LeaveClick = 0;
     t.WinOn = 0;

@@ -9,7 +9,7 @@ constexpr int LastRound = 5;
 
 int CardPoints(int cardNum) {
     if (cardNum >= 0 && cardNum <= 9) return cardNum;
-    if (cardNum >= 10 && cardNum <= 12) return 10;
+    if (cardNum >= KindDraw && cardNum <= KindSkip) return 10;
     return 30;  // Color and ColorDraw
 }
 

@@ -4,16 +4,6 @@
 
 namespace vek {
 
-namespace {
-
-constexpr int KindDraw = 10;
-constexpr int KindColor = 52;
-constexpr int KindColorDraw = 53;
-
-bool Wild(int kind) { return kind == KindColor || kind == KindColorDraw; }
-
-}  // namespace
-
 int frm_Main::CheckLeave(int c) {
     TableState& t = ctx_.table;
     const GameRecord& game = ctx_.GameData;
@@ -27,8 +17,8 @@ int frm_Main::CheckLeave(int c) {
     if (game.LeaveOn == 1 && tableKind == KindColorDraw) return LeaveNg;
     if (game.LeaveOn == 1 && tableKind == KindDraw)
         return kind == KindDraw || kind == KindColorDraw ? LeaveOk : LeaveNg;
-    if (t.HoldSu == 1 && Wild(kind)) return LeaveNg;  // a wild card may not go out
-    if (Wild(kind)) return LeaveOk;
+    if (t.HoldSu == 1 && IsWild(kind)) return LeaveNg;  // a wild card may not go out
+    if (IsWild(kind)) return LeaveOk;
     if (colour == game.LeaveCol) return LeaveOk;
     if (kind == tableKind) return LeaveOk;
     if (tableKind == KindColorDraw && kind == KindDraw) return LeaveOk;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/NumberText.h"
 #include "game/frm_Main.h"
 #include "records/TrimSpace.h"
 
@@ -36,7 +37,7 @@ void frm_Main::DisplayTable() {
             tableCardFound = true;
             ++count;
             SetCardInfo(c);
-            if (t.CardCol == 4) {
+            if (t.CardCol == WildColour) {
                 for (int k = 0; k < 4; ++k) lbl_Color(k).SetVisible(k == g.LeaveCol);
             } else {
                 g.LeaveCol = t.CardCol;
@@ -66,7 +67,7 @@ void frm_Main::DisplayTable() {
     auto justPlayed = [&g] { return g.LeaveOn == 1 && IsPlayer(g.LeavePlayer); };
     // A ColorDraw played as the last card goes out too, although its penalty
     // has already cleared LeaveOn by the time the table is redrawn.
-    const bool wentOutOnColorDraw = tableKind == 53 && IsPlayer(g.LeavePlayer);
+    const bool wentOutOnColorDraw = tableKind == KindColorDraw && IsPlayer(g.LeavePlayer);
     if ((justPlayed() || wentOutOnColorDraw) && t.PlayerLast(g.LeavePlayer) == -1) {
         t.WinPlayer = g.LeavePlayer;
         DisplayMess(g.LeavePlayer, MessWin);
@@ -74,16 +75,16 @@ void frm_Main::DisplayTable() {
     }
     if (t.WinOn != 1 && justPlayed()) {
         switch (tableKind) {
-            case 10:
+            case KindDraw:
                 DisplayMess(g.LeavePlayer, MessDraw);
                 break;
-            case 11:
+            case KindReverse:
                 DisplayMess(g.LeavePlayer, MessRev);
                 break;
-            case 12:
+            case KindSkip:
                 DisplayMess(g.LeavePlayer, MessSkip);
                 break;
-            case 52:
+            case KindColor:
                 DisplayMess(g.LeavePlayer, MessCol);
                 break;
             default:
@@ -146,10 +147,7 @@ void frm_Main::DisplayTable() {
     }
 
     if (g.DrawRen != 0) {
-        std::u16string run = u"連続:";
-        for (char ch : std::to_string(g.DrawRen)) run += static_cast<char16_t>(ch);
-        run += u"枚";
-        lbl_DrawSu.SetCaption(run);
+        lbl_DrawSu.SetCaption(u"連続:" + Decimal(g.DrawRen) + u"枚");
         lbl_DrawSu.SetVisible(true);
     } else {
         lbl_DrawSu.SetVisible(false);

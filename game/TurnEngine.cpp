@@ -4,7 +4,6 @@
 namespace vek {
 
 namespace {
-constexpr int KindDraw = 10;
 constexpr int LastIdlePhase = 50;  // below PhasePlay: no round is being played
 constexpr float RoundEndPause = 0.3f;
 constexpr float ThinkSlow = 0.9f;

@@ -1,5 +1,6 @@
 #include "game/frm_Main.h"
 
+#include "core/CardPictures.h"
 #include "core/Cards.h"
 #include "core/Helpers.h"
 #include "platform/Cp932.h"
@@ -124,12 +125,11 @@ void frm_Main::DefineLayout() {
         win.SetAutoSize(true);
     }
 
-    const Color colours[4] = {{0, 0, 255}, {0, 255, 0}, {255, 0, 0}, {255, 255, 0}};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < ColourCount; ++i) {
         Label& colour = lbl_Color.Define(i);
         colour.Move(5040, 1800 + 360 * i, 612, 372);
         colour.SetBorder(true);
-        colour.SetBackColor(colours[i]);
+        colour.SetBackColor(CardColour(i));
     }
 
     img_Left.Move(600, 4560, 480, 480);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/Helpers.h"
+#include "scores/ScoreFormat.h"
 
 namespace vek {
 
@@ -12,15 +13,11 @@ namespace {
 
 constexpr std::int64_t RecordAt = 1;
 
-// Two digits with a leading zero.
-std::u16string TwoDigits(int value) {
-    return {static_cast<char16_t>(u'0' + value / 10 % 10), static_cast<char16_t>(u'0' + value % 10)};
-}
-
 }  // namespace
 
 std::u16string DateText(const DateTime& date) {
-    return TwoDigits(date.year % 100) + u'.' + TwoDigits(date.month) + u'.' + TwoDigits(date.day);
+    return FormatTwoDigits(date.year % 100) + u'.' + FormatTwoDigits(date.month) + u'.' +
+           FormatTwoDigits(date.day);
 }
 
 void ReadScoreData(Context& ctx, std::u16string_view label) {

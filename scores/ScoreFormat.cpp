@@ -2,23 +2,12 @@
 
 #include <cstdlib>
 
+#include "core/NumberText.h"
+
 namespace vek {
 
-namespace {
-
-std::u16string Digits(long magnitude) {
-    std::u16string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char16_t>(u'0' + magnitude % 10));
-        magnitude /= 10;
-    } while (magnitude > 0);
-    return digits;
-}
-
-}  // namespace
-
 std::u16string FormatGrouped(int value) {
-    const std::u16string digits = Digits(std::labs(value));
+    const std::u16string digits = Decimal(std::labs(value));
     std::u16string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) text += u',';
@@ -28,7 +17,7 @@ std::u16string FormatGrouped(int value) {
 }
 
 std::u16string FormatTwoDigits(int value) {
-    std::u16string digits = Digits(std::labs(value));
+    std::u16string digits = Decimal(std::labs(value));
     if (digits.size() < 2) digits.insert(digits.begin(), u'0');
     return value < 0 ? u'-' + digits : digits;
 }

@@ -2,17 +2,11 @@
 
 #include <string>
 
+#include "core/NumberText.h"
 #include "records/TrimSpace.h"
 #include "settings/DialogStyle.h"
 
 namespace vek {
-
-namespace {
-std::u16string Decimal(int n) {
-    const std::string digits = std::to_string(n);
-    return std::u16string(digits.begin(), digits.end());
-}
-}  // namespace
 
 std::u16string VersionLine(std::u16string_view fileDescription, int major, int minor, int revision) {
     std::u16string line(fileDescription);
