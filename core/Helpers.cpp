@@ -4,8 +4,6 @@
 
 #include "core/Constants.h"
 #include "core/NumberText.h"
-#include "platform/Cp932.h"
-#include "platform/Utf8.h"
 #include "platform/forms/Types.h"
 
 namespace vek {
@@ -38,10 +36,6 @@ void FatalError(Context& ctx, std::u16string_view label, float number) {
     const auto prompt = FatalErrorPrompt(label, number);
     ctx.env.MsgBox(prompt, forms::msgbox::Critical, u"致命的エラー!!");
     ctx.env.End(1);
-}
-
-std::filesystem::path Context::DataFile(std::u16string_view name) const {
-    return app.folder / std::filesystem::path(ToUtf8(name));
 }
 
 }  // namespace vek

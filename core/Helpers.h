@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Constants.h"
 #include "core/Context.h"
 #include "platform/BinaryFile.h"
 #include "platform/EventPump.h"
