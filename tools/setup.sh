@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what a fresh Debian 12 machine lacks, builds, and then either
-# starts Vek32 ("run") or runs every test ("test").
+# builds both programs and starts Vek32 ("run") or runs every test ("test").
 set -eu
 mode=${1:-run}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,15 +13,16 @@ for p in $packages; do
 done
 if [ -n "$missing" ]; then
     if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
-    $as_root apt-get update
-    DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y --no-install-recommends $missing
+    # sudo resets the environment, so the setting goes through env.
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get update
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
 fi
 
 jobs=$(nproc 2>/dev/null || echo 4)
 case "$mode" in
     run)
         cmake -S "$here" -B "$build" -DVEK_BUILD_TESTS=OFF
-        cmake --build "$build" -j "$jobs" --target Vek32
+        cmake --build "$build" -j "$jobs" --target Vek32 Recmig32
         exec "$build/Vek32"
         ;;
     test)
