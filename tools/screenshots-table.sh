@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Pictures of Vek32 under a virtual X server: the name dialog over the blank
-# table, the table after OK, its option menu, and the sheet of all card pictures.
+# Pictures of Vek32 under a virtual X server with a window manager: the name
+# dialog over the blank table, the same after the table was raised (the dialog
+# must still be in front), the table after OK, its option menu, the Draw dialog
+# after raising the table, and the sheet of all card pictures.
 #
 # Usage: tools/screenshots-table.sh OUTPUT_FOLDER [BUILD_FOLDER]
-# Needs Xvfb, ImageMagick's import and xdotool; twm, when present, adds
-# window frames with their titles (apt-get install xvfb imagemagick xdotool twm).
+# Needs Xvfb, twm (with its fonts), ImageMagick's import, xdotool and xwininfo:
+#   apt-get install xvfb twm xfonts-base xfonts-75dpi imagemagick xdotool x11-utils
+# Fails when a dialog does not stay in front of the table.
 set -euo pipefail
 
 out=${1:?usage: $0 OUTPUT_FOLDER [BUILD_FOLDER]}
 here=$(cd "$(dirname "$0")" && pwd)
 build=${2:-$here/../build}
-for tool in Xvfb import xdotool; do
+for tool in Xvfb twm import xdotool xwininfo; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 [ -x "$build/Vek32" ] || { echo "no program at $build/Vek32" >&2; exit 1; }
@@ -32,11 +35,10 @@ pids+=($!)
 export DISPLAY=":$display"
 unset QT_QPA_PLATFORM
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-if command -v twm >/dev/null; then
-    twm >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 0.5
-fi
+twm >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+kill -0 "${pids[-1]}" 2>/dev/null || { echo "twm did not start (fonts missing?)" >&2; exit 1; }
 
 # The program keeps its files beside its executable: run a copy in a fresh folder.
 cp "$build/Vek32" "$work/"
@@ -45,8 +47,49 @@ pids+=($!)
 
 shot() { sleep 0.8; import -window root "$out/$1"; echo "$out/$1"; }
 
+# The window manager's frame around a program window: the child of the root.
+frame_of() {
+    local w=$1 parent root _
+    for _ in 1 2 3 4 5 6 7 8; do
+        parent=$(xwininfo -id "$w" -tree | awk '/Parent window id/ {print $4}')
+        root=$(xwininfo -id "$w" -tree | awk '/Root window id/ {print $4}')
+        [ "$parent" = "$root" ] && { printf '%d\n' "$w"; return; }
+        w=$parent
+    done
+    echo "no frame around window $1" >&2
+    exit 1
+}
+# Succeeds when frame $1 stands above frame $2 (xwininfo lists the top first).
+above() {
+    local first
+    first=$(xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r id; do
+        d=$(printf '%d' "$id")
+        if [ "$d" = "$1" ] || [ "$d" = "$2" ]; then echo "$d"; break; fi
+    done)
+    [ "$first" = "$1" ]
+}
+# Raises the table as a player would, by a click on its title bar, and as a
+# program would; the dialog called $1 must stay in front both times.
+raise_table_over() {
+    local dialog table dframe tframe
+    dialog=$(xdotool search --name "$1" | head -1)
+    table=$(xdotool search --name '^Vek$' | head -1)
+    dframe=$(frame_of "$dialog")
+    tframe=$(frame_of "$table")
+    eval "$(xdotool getwindowgeometry --shell "$tframe" | sed 's/^/T_/')"
+    xdotool mousemove $((T_X + 150)) $((T_Y + 8)) click 1
+    sleep 0.5
+    above "$dframe" "$tframe" || { echo "the table covers \"$1\" after a click on its title" >&2; exit 1; }
+    xdotool windowraise "$table"
+    sleep 0.5
+    above "$dframe" "$tframe" || { echo "the table covers \"$1\" after it was raised" >&2; exit 1; }
+    echo "\"$1\" stays in front of the raised table"
+}
+
 xdotool search --sync --name "What's your name" >/dev/null
 shot table-name-dialog.png
+raise_table_over "What's your name"
+shot table-raised-over-name-dialog.png
 # Enter moves to OK; the space bar presses it.
 xdotool key Return
 sleep 0.2
@@ -56,6 +99,11 @@ shot table-after-name.png
 xdotool key alt+o
 shot table-option-menu.png
 xdotool key Escape
+# The Draw dialog of a new game, over the raised table.
+xdotool key F2
+xdotool search --sync --name "Ｄｒａｗの設定" >/dev/null
+raise_table_over "Ｄｒａｗの設定"
+shot table-raised-over-draw-dialog.png
 
 if [ -x "$build/tools/CardSheet" ]; then
     QT_QPA_PLATFORM=offscreen "$build/tools/CardSheet" "$out/cards.png" && echo "$out/cards.png"

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -47,6 +48,21 @@ QRect ScreenGeometry() {
 }
 
 FormWindow* WindowOf(QWidget* widget) { return dynamic_cast<FormWindow*>(widget->window()); }
+
+// Not every window manager keeps a dialog above its owner (twm raises the
+// owner over it at a click on the owner's title bar). The dialog would then
+// hide while it keeps every click from the window in front. A window of ours
+// that the server shows where the modal dialog stands has come over it: the
+// dialog comes forward again.
+void KeepModalInFront(QWindow* window, const QExposeEvent& expose) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal->windowHandle() == window || !window->isVisible()) return;
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QRegion shown = expose.region().translated(window->mapToGlobal(QPoint(0, 0)));
+    QT_WARNING_POP
+    if (shown.intersects(modal->frameGeometry())) modal->raise();
+}
 }  // namespace
 
 QtBackend::QtBackend() {
@@ -106,6 +122,10 @@ const QPixmap& QtBackend::Pixmap(const forms::PictureStore& store, forms::Pictur
 }
 
 bool QtBackend::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched->isWindowType()) {
+        KeepModalInFront(static_cast<QWindow*>(watched), static_cast<QExposeEvent&>(*event));
+        return false;
+    }
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::KeyPress) {

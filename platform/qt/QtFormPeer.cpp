@@ -363,10 +363,15 @@ void QtFormPeer::Show(bool modal) {
     ApplyTabOrder();
     if (modal) {
         window_->setWindowModality(Qt::ApplicationModal);
+        // Window managers keep a window above its owner only when it is a
+        // dialog (X11: WM_TRANSIENT_FOR is written for dialog windows alone)
+        // and names that owner. The type is set before the native window is made.
+        dialog_ = true;
+        ApplyFlags();
+        window_->winId();
         forms::Form* owner = form_.Env().ActiveForm();
         auto* ownerPeer = owner && owner != &form_ ? dynamic_cast<QtFormPeer*>(owner->Peer()) : nullptr;
         if (ownerPeer) {
-            window_->winId();
             ownerPeer->window_->winId();
             if (window_->windowHandle() && ownerPeer->window_->windowHandle())
                 window_->windowHandle()->setTransientParent(ownerPeer->window_->windowHandle());
@@ -410,8 +415,9 @@ void QtFormPeer::CloseRequested() { form_.Unload(); }
 bool QtFormPeer::Fixed() const { return form_.GetBorderStyle() != forms::BorderStyle::Sizable; }
 
 void QtFormPeer::ApplyFlags() {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (form_.GetBorderStyle() == forms::BorderStyle::None) flags = Qt::Window | Qt::FramelessWindowHint;
+    const Qt::WindowFlags type = dialog_ ? Qt::Dialog : Qt::Window;
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form_.GetBorderStyle() == forms::BorderStyle::None) flags = type | Qt::FramelessWindowHint;
     if (form_.ControlBox() && form_.GetBorderStyle() != forms::BorderStyle::None) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;

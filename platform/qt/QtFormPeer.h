@@ -102,6 +102,8 @@ private:
     Placement applied_{-1, -1, -1, -1, -1, -1, forms::BorderStyle::None};
     QSize clientApplied_;
     Qt::WindowFlags flagsApplied_;
+    // A modal form is a dialog window, kept above its owner by the window manager.
+    bool dialog_ = false;
     forms::WindowState stateApplied_ = forms::WindowState::Normal;
 };
 
