@@ -31,8 +31,8 @@ struct Context {
     std::function<std::optional<std::u16string>()> userNameCall = LoginName;
 
     // Opens the help document at its contents beside the game; the Qt program
-    // hands it to the desktop, tests record it.
-    std::function<void(const std::filesystem::path&)> openHelp;
+    // hands it to the desktop, tests record it. False: no viewer took it.
+    std::function<bool(const std::filesystem::path&)> openHelp;
 
     BinaryFile file1;  // file number 1
 

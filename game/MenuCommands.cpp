@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <system_error>
+
 #include "game/frm_Main.h"
 #include "settings/ConfFile.h"
 #include "settings/frm_Huki.h"
@@ -44,10 +47,19 @@ void frm_Main::mnu_Player_Click() {
 }
 
 void frm_Main::mnu_Mokuji_Click() {
-    // The viewer runs beside the game; whether the document exists is its concern.
+    // The viewer runs beside the game. When there is no document, or nothing
+    // takes it, the player is told so; nobody else would (DialogOn stays as it is).
     const AppInfo& app = Ctx().app;
-    const std::filesystem::path document = app.folder / (app.title + u"32.hlp");
-    if (Ctx().openHelp) Ctx().openHelp(document);
+    const std::u16string name = app.title + u"32.hlp";
+    const std::filesystem::path document = app.folder / name;
+    std::error_code error;
+    const bool present = std::filesystem::is_regular_file(document, error);
+    std::u16string problem;
+    if (!present)
+        problem = u"ヘルプファイル(" + name + u")が見つかりません。";
+    else if (!Ctx().openHelp || !Ctx().openHelp(document))
+        problem = u"ヘルプファイル(" + name + u")を開くプログラムがありません。";
+    if (!problem.empty()) Env().MsgBox(problem, forms::msgbox::Exclamation, app.title);
 }
 
 void frm_Main::mnu_Ver_Click() { ShowMenuDialog<frm_Ver>(*this, Pictures().icon); }

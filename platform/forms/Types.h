@@ -44,6 +44,7 @@ namespace msgbox {
 constexpr int OkOnly = 0;
 constexpr int Critical = 16;
 constexpr int Question = 32;
+constexpr int Exclamation = 48;
 constexpr int Ok = 1;
 }  // namespace msgbox
 

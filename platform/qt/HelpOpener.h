@@ -4,7 +4,8 @@
 
 namespace vek::qt {
 
-// Returns at once; the viewer runs beside the game and reports its own errors.
-void OpenHelpDocument(const std::filesystem::path& document);
+// Returns at once; the viewer runs beside the game. False when the desktop
+// has no program for the document's kind of file, or none could be started.
+bool OpenHelpDocument(const std::filesystem::path& document);
 
 }  // namespace vek::qt

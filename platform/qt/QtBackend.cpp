@@ -33,7 +33,7 @@ QMessageBox::Icon IconOf(int style) {
             return QMessageBox::Critical;
         case forms::msgbox::Question:
             return QMessageBox::Question;
-        case 48:
+        case forms::msgbox::Exclamation:
             return QMessageBox::Warning;
         case 64:
             return QMessageBox::Information;

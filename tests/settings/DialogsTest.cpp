@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <vector>
 
 #include "records/TrimSpace.h"
@@ -274,21 +275,78 @@ INSTANTIATE_TEST_SUITE_P(Cases, VersionDialog,
                                                        u"カードゲーム Ｖｅｋ Ver2.10.0", u"(C) Vek"},
                                            VersionCase{0, u"", u"カードゲーム Ｖｅｋ Ver2.0.0", u""}));
 
-TEST(Help, F1AndTheMenuOpenVek32HlpInTheProgramFolderLeavingDialogOn) {
-    Table t;
-    std::vector<std::filesystem::path> opened;
-    t.h.ctx.openHelp = [&](const std::filesystem::path& p) { opened.push_back(p); };
-    t.h.ctx.table.DialogOn = 1;
-    EXPECT_TRUE(t.h.main->RaiseKeyDown(forms::keys::F1));
-    t.h.main->mnu_Mokuji.RaiseClick();
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], t.h.folder.Path() / "Vek32.hlp");
-    EXPECT_EQ(opened[1], t.h.folder.Path() / "Vek32.hlp");
-    EXPECT_EQ(t.h.ctx.table.DialogOn, 1);
+// F1 and "目次(&C)" hand Vek32.hlp in the program folder to the viewer; when
+// there is no document or nothing takes it, a short box says so. Neither
+// touches DialogOn.
+enum class HelpDocument { None, File, Folder };
+enum class HelpViewer { None, Refuses, Takes };
+struct HelpCase {
+    const char* what;
+    HelpDocument document;
+    HelpViewer viewer;
+    bool handedOver;            // the viewer was asked
+    const char16_t* box;        // nullptr: no box
+};
 
-    t.h.ctx.openHelp = nullptr;  // no viewer: nothing happens
-    t.h.main->mnu_Mokuji.RaiseClick();
+class Help : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(Help, F1AndTheMenuOpenTheDocumentOrSayWhyNot) {
+    const HelpCase c = GetParam();
+    Table t;
+    std::vector<int> dialogOnInBox;
+    t.h.backend.onMessageBox = [&](const forms::MessageBoxRequest&) {
+        dialogOnInBox.push_back(t.h.ctx.table.DialogOn);
+        return forms::msgbox::Ok;
+    };
+    if (c.document == HelpDocument::File) t.h.folder.Write("Vek32.hlp", Hex("3F 5F 03 00"));
+    if (c.document == HelpDocument::Folder) std::filesystem::create_directory(t.h.folder / "Vek32.hlp");
+    std::vector<std::filesystem::path> asked;
+    if (c.viewer != HelpViewer::None)
+        t.h.ctx.openHelp = [&](const std::filesystem::path& p) {
+            asked.push_back(p);
+            return c.viewer == HelpViewer::Takes;
+        };
+    else
+        t.h.ctx.openHelp = nullptr;
+    const std::size_t boxesBefore = t.h.backend.messageBoxes.size();
+
+    for (int dialogOn : {0, 1}) {
+        t.h.ctx.table.DialogOn = dialogOn;
+        EXPECT_TRUE(t.h.main->RaiseKeyDown(forms::keys::F1));
+        t.h.main->mnu_Mokuji.RaiseClick();
+        EXPECT_EQ(t.h.ctx.table.DialogOn, dialogOn);
+    }
+
+    EXPECT_EQ(asked.size(), c.handedOver ? 4u : 0u);
+    for (const auto& p : asked) EXPECT_EQ(p, t.h.folder.Path() / "Vek32.hlp");
+    const std::vector<forms::MessageBoxRequest> boxes(t.h.backend.messageBoxes.begin() + boxesBefore,
+                                                      t.h.backend.messageBoxes.end());
+    if (!c.box) {
+        EXPECT_TRUE(boxes.empty());
+        return;
+    }
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(dialogOnInBox, (std::vector<int>{0, 0, 1, 1}));
+    for (const auto& box : boxes) {
+        EXPECT_EQ(box.prompt, c.box);
+        EXPECT_EQ(box.title, u"Vek");
+        EXPECT_EQ(box.style, 48);  // the exclamation mark
+        EXPECT_EQ(box.owner, t.h.main.get());
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Help,
+    ::testing::Values(
+        HelpCase{"Opened", HelpDocument::File, HelpViewer::Takes, true, nullptr},
+        HelpCase{"Missing", HelpDocument::None, HelpViewer::Takes, false, u"ヘルプファイル(Vek32.hlp)が見つかりません。"},
+        HelpCase{"FolderInItsPlace", HelpDocument::Folder, HelpViewer::Takes, false,
+                 u"ヘルプファイル(Vek32.hlp)が見つかりません。"},
+        HelpCase{"NoViewer", HelpDocument::File, HelpViewer::None, false,
+                 u"ヘルプファイル(Vek32.hlp)を開くプログラムがありません。"},
+        HelpCase{"ViewerRefuses", HelpDocument::File, HelpViewer::Refuses, true,
+                 u"ヘルプファイル(Vek32.hlp)を開くプログラムがありません。"}),
+    [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace vek::testing
