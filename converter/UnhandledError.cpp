@@ -1,5 +1,6 @@
 #include "converter/UnhandledError.h"
 
+#include "converter/FileFailure.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"
 #include "platform/forms/Types.h"
@@ -7,7 +8,14 @@
 namespace vek {
 
 void ShowUnhandledError(forms::Environment& env, const std::exception& error) {
-    env.MsgBox(FromUtf8(error.what()), forms::msgbox::Critical, u"Recmig32");
+    std::u16string prompt;
+    if (const auto* failure = dynamic_cast<const FileFailure*>(&error))
+        prompt = DescribeFileFailure(*failure);
+    else if (const auto* fileError = dynamic_cast<const FileError*>(&error))
+        prompt = u"ファイルの操作に失敗しました。\r\n" + DescribeFileErrno(fileError->Number());
+    else
+        prompt = FromUtf8(error.what());
+    env.MsgBox(prompt, forms::msgbox::Critical, u"Recmig32");
 }
 
 }  // namespace vek

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "converter/FileFailure.h"
 #include "converter/UnhandledError.h"
 #include "records/TrimSpace.h"
 
@@ -59,27 +60,33 @@ void recmigf::Form_Load() {
         BinaryFile& file = ctx_.file1;
         // No old file is made here: a missing "vek.dat", or a link to
         // nothing, is simply no old file.
+        const std::filesystem::path& old = ctx_.OldPath();
         bool emptyFound = false;
-        if (!file.OpenExisting(ctx_.OldPath(), OpenMode::ReadLock)) {
-            ctx_.OldVer = OldVerNone;
-        } else if (file.Length() < 1) {
-            file.Close();
-            emptyFound = true;
+        const bool opened = OnFile(old, FileStep::Open, [&] { return file.OpenExisting(old, OpenMode::ReadLock); });
+        if (!opened) {
             ctx_.OldVer = OldVerNone;
         } else {
-            // A short file reads as far as it goes; the rest stays zero, so a
-            // file that ends before the tenth date counts as version 1.00.
-            std::array<std::uint8_t, OldHiScoreRecordSize> bytes{};
-            file.Get(1, bytes);
-            ctx_.OldData = DecodeOldHiScore(bytes);
-            ctx_.OldVer = TrimSpace(ctx_.OldData.OldMaxYmd[9].Text()).empty() ? OldVer100 : OldVer111;
-            file.Close();
+            OnFile(old, FileStep::Read, [&] {
+                if (file.Length() < 1) {
+                    file.Close();
+                    emptyFound = true;
+                    ctx_.OldVer = OldVerNone;
+                } else {
+                    // A short file reads as far as it goes; the rest stays zero, so a
+                    // file that ends before the tenth date counts as version 1.00.
+                    std::array<std::uint8_t, OldHiScoreRecordSize> bytes{};
+                    file.Get(1, bytes);
+                    ctx_.OldData = DecodeOldHiScore(bytes);
+                    ctx_.OldVer = TrimSpace(ctx_.OldData.OldMaxYmd[9].Text()).empty() ? OldVer100 : OldVer111;
+                    file.Close();
+                }
+            });
         }
 
         switch (ctx_.OldVer) {
             case OldVerNone:
                 lbl_Mess.SetCaption(u"旧ファイル(vek.dat)がないのでコンバートはできません。");
-                if (emptyFound) BinaryFile::Delete(ctx_.OldPath());
+                if (emptyFound) OnFile(old, FileStep::Delete, [&] { BinaryFile::Delete(old); });
                 cmd_Ok.SetEnabled(false);
                 break;
             case OldVer100:
@@ -109,7 +116,8 @@ void recmigf::cmd_Ok_Click() {
     }
 
     BinaryFile& file = ctx_.file1;
-    file.Open(ctx_.ScorePath(), OpenMode::Exclusive);
+    const std::filesystem::path& path = ctx_.ScorePath();
+    OnFile(path, FileStep::Open, [&] { file.Open(path, OpenMode::Exclusive); });
 
     SetConverterDefaults(ctx_.ScoreData);
     const OldHiScoreRecord& old = ctx_.OldData;
@@ -118,8 +126,10 @@ void recmigf::cmd_Ok_Click() {
 
     // A Put or Close that fails leaves the file as the open found it; the
     // error box then releases it.
-    file.Put(1, EncodeHiScore(ctx_.ScoreData));
-    file.Close();
+    OnFile(path, FileStep::Write, [&] {
+        file.Put(1, EncodeHiScore(ctx_.ScoreData));
+        file.Close();
+    });
 
     Env().MsgBox(u"データコンバートが完了しました。", forms::msgbox::Question, u"完了!!");
     Unload();
