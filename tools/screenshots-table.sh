@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of Vek32 under a virtual X server with a window manager: the name
 # dialog over the blank table, the same after the table was raised (the dialog
-# must still be in front), the table after OK, its option menu, the Draw dialog
+# must still be in front), OK with its focus mark after Enter, the table after OK, its option menu, the Draw dialog
 # after raising the table, and the sheet of all card pictures.
 #
 # Usage: tools/screenshots-table.sh OUTPUT_FOLDER [BUILD_FOLDER]
@@ -90,9 +90,9 @@ xdotool search --sync --name "What's your name" >/dev/null
 shot table-name-dialog.png
 raise_table_over "What's your name"
 shot table-raised-over-name-dialog.png
-# Enter moves to OK; the space bar presses it.
+# Enter moves to OK, which shows its focus mark; the space bar presses it.
 xdotool key Return
-sleep 0.2
+shot table-name-enter.png
 xdotool key space
 shot table-after-name.png
 # The option menu, with "手動(&H)" checked and "対戦者(&P)" enabled.
