@@ -23,6 +23,9 @@ struct TableState {
     int WinOn = 0;
     int WinPlayer = 0;
     int DispPlayer = 0;
+    // 1 from a ColorDraw's penalty to the next redraw. The penalty's draws clear
+    // LeaveOn, yet for that redraw the ColorDraw is the card just laid.
+    int ColorDrawDealt = 0;
     int ColSu0 = 0, ColSu1 = 0, ColSu2 = 0, ColSu3 = 0;
     int ThinkNear = 0, ThinkYama = 0, ThinkDraw = 0, ThinkColor = 0, ThinkSelect = 0;
     // Results of SetCardInfo: they describe the card decoded last.

@@ -24,6 +24,7 @@ void DealColorDrawPenalty(frm_Main& m, int player, int stack) {
         g.DrawRen = stack;
         m.GetDrawCard(p);
     }
+    m.Ctx().table.ColorDrawDealt = 1;
 }
 
 }  // namespace vek

@@ -68,6 +68,10 @@ void frm_Main::DisplayTable() {
     // A ColorDraw played as the last card goes out too, although its penalty
     // has already cleared LeaveOn by the time the table is redrawn.
     const bool wentOutOnColorDraw = tableKind == KindColorDraw && IsPlayer(g.LeavePlayer);
+    // The same for the last card, as after a Color card; in this redraw only,
+    // since the ColorDraw stays on the table while the next players draw.
+    const bool colorDrawJustDealt = t.ColorDrawDealt == 1 && tableKind == KindColorDraw && IsPlayer(g.LeavePlayer);
+    t.ColorDrawDealt = 0;
     if ((justPlayed() || wentOutOnColorDraw) && t.PlayerLast(g.LeavePlayer) == -1) {
         t.WinPlayer = g.LeavePlayer;
         DisplayMess(g.LeavePlayer, MessWin);
@@ -91,7 +95,8 @@ void frm_Main::DisplayTable() {
                 break;  // numbers, and the ColorDraw whose balloon comes with its colour
         }
     }
-    if (justPlayed() && t.PlayerLast(g.LeavePlayer) == 0) DisplayMess(g.LeavePlayer, MessReach);
+    if ((justPlayed() || colorDrawJustDealt) && t.PlayerLast(g.LeavePlayer) == 0)
+        DisplayMess(g.LeavePlayer, MessReach);
 
     // The person's hand goes to the work list; the opponents show their backs.
     t.SortLast = -1;
