@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
 # Pictures of Vek32 under a virtual X server with a window manager: the name
 # dialog over the blank table, the same after the table was raised (the dialog
-# must still be in front), OK with its focus mark after Enter, the table after OK, its option menu, the Draw dialog
-# after raising the table, and the sheet of all card pictures.
+# must still be in front), OK with its focus mark after Enter, the table after
+# OK, its option menu, the help message box and the Draw dialog after raising
+# the table, and the sheet of all card pictures.
 #
 # Usage: tools/screenshots-table.sh OUTPUT_FOLDER [BUILD_FOLDER]
-# Needs Xvfb, twm (with its fonts), ImageMagick's import, xdotool and xwininfo:
-#   apt-get install xvfb twm xfonts-base xfonts-75dpi imagemagick xdotool x11-utils
+# Needs Xvfb, twm (with its fonts), ImageMagick's import, xdotool, xwininfo and
+# xprop; installs what is missing with apt-get (root or sudo).
 # Fails when a dialog does not stay in front of the table.
 set -euo pipefail
 
 out=${1:?usage: $0 OUTPUT_FOLDER [BUILD_FOLDER]}
 here=$(cd "$(dirname "$0")" && pwd)
 build=${2:-$here/../build}
-for tool in Xvfb twm import xdotool xwininfo; do
+packages="xvfb twm xfonts-base xfonts-75dpi imagemagick xdotool x11-utils"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get update
+    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
+fi
+for tool in Xvfb twm import xdotool xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 [ -x "$build/Vek32" ] || { echo "no program at $build/Vek32" >&2; exit 1; }
@@ -69,26 +80,28 @@ above() {
     [ "$first" = "$1" ]
 }
 # Raises the table as a player would, by a click on its title bar, and as a
-# program would; the dialog called $1 must stay in front both times.
+# program would; the dialog window $1, called $2, must stay in front both times.
 raise_table_over() {
-    local dialog table dframe tframe
-    dialog=$(xdotool search --name "$1" | head -1)
-    table=$(xdotool search --name '^Vek$' | head -1)
+    local dialog=$1 label=$2 table dframe tframe
+    table=$(xdotool search --name '^Vek$' | while read -r w; do
+        xprop -id "$w" WM_TRANSIENT_FOR | grep -q 'window id' || echo "$w"
+    done | head -1)
     dframe=$(frame_of "$dialog")
     tframe=$(frame_of "$table")
     eval "$(xdotool getwindowgeometry --shell "$tframe" | sed 's/^/T_/')"
     xdotool mousemove $((T_X + 150)) $((T_Y + 8)) click 1
     sleep 0.5
-    above "$dframe" "$tframe" || { echo "the table covers \"$1\" after a click on its title" >&2; exit 1; }
+    above "$dframe" "$tframe" || { echo "the table covers $label after a click on its title" >&2; exit 1; }
     xdotool windowraise "$table"
     sleep 0.5
-    above "$dframe" "$tframe" || { echo "the table covers \"$1\" after it was raised" >&2; exit 1; }
-    echo "\"$1\" stays in front of the raised table"
+    above "$dframe" "$tframe" || { echo "the table covers $label after it was raised" >&2; exit 1; }
+    echo "$label stays in front of the raised table"
 }
+named() { xdotool search --sync --name "$1" | head -1; }
 
-xdotool search --sync --name "What's your name" >/dev/null
+dialog=$(named "What's your name")
 shot table-name-dialog.png
-raise_table_over "What's your name"
+raise_table_over "$dialog" "the name dialog"
 shot table-raised-over-name-dialog.png
 # Enter moves to OK, which shows its focus mark; the space bar presses it.
 xdotool key Return
@@ -99,10 +112,23 @@ shot table-after-name.png
 xdotool key alt+o
 shot table-option-menu.png
 xdotool key Escape
+# F1 without a help document: a message box, in front of the raised table.
+xdotool key F1
+for _ in $(seq 50); do
+    box=$(xdotool search --name '^Vek$' | while read -r w; do
+        xprop -id "$w" WM_TRANSIENT_FOR | grep -q 'window id' && echo "$w"
+    done | head -1)
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+[ -n "$box" ] || { echo "no message box after F1" >&2; exit 1; }
+raise_table_over "$box" "the help message"
+shot table-raised-over-help-message.png
+xdotool key Return
+sleep 0.3
 # The Draw dialog of a new game, over the raised table.
 xdotool key F2
-xdotool search --sync --name "Ｄｒａｗの設定" >/dev/null
-raise_table_over "Ｄｒａｗの設定"
+raise_table_over "$(named "Ｄｒａｗの設定")" "the Draw dialog"
 shot table-raised-over-draw-dialog.png
 
 if [ -x "$build/tools/CardSheet" ]; then

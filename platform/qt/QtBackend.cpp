@@ -98,6 +98,9 @@ int QtBackend::MessageBox(const forms::MessageBoxRequest& request) {
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // As a closing dialog does: the keyboard goes back to the owner, which some
+    // window managers would leave without it.
+    if (parent && parent->isVisible() && !parent->isMinimized()) parent->activateWindow();
     return forms::msgbox::Ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include "platform/forms/Form.h"
 #include "platform/qt/FormWindow.h"
@@ -66,6 +67,34 @@ TEST(DialogFocusOnQt, ClosingAModalDialogGivesTheKeyboardBackToItsOwner) {
 
     EXPECT_TRUE(dialogWasActive);
     EXPECT_TRUE(BecomesActive(ownerWindow));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(DialogFocusOnQt, ClosingAMessageBoxGivesTheKeyboardBackToItsOwner) {
+    EnsureApplication();
+    QtPump pump;
+    QtBackend backend;
+    forms::Environment env(pump, backend);
+    OwnerForm owner(env);
+    owner.Show();
+    QWidget* ownerWindow = PeerOf(owner).Window();
+    ownerWindow->activateWindow();
+    ASSERT_TRUE(BecomesActive(ownerWindow));
+
+    bool boxWasActive = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        boxWasActive = BecomesActive(box);
+        // The window system has already moved the keyboard elsewhere.
+        QApplication::setActiveWindow(nullptr);
+        box->close();
+    });
+    env.MsgBox(u"ヘルプファイル(Vek32.hlp)が見つかりません。", 48, u"Vek");
+
+    EXPECT_TRUE(boxWasActive);
+    EXPECT_TRUE(BecomesActive(ownerWindow));
+    owner.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
