@@ -14,7 +14,7 @@ void ShowUnhandledError(forms::Environment& env, const std::exception& error) {
     else if (const auto* fileError = dynamic_cast<const FileError*>(&error))
         prompt = u"ファイルの操作に失敗しました。\r\n" + DescribeFileErrno(fileError->Number());
     else
-        prompt = FromUtf8(error.what());
+        prompt = u"予期しないエラーが発生しました。\r\n" + FromUtf8(error.what());
     env.MsgBox(prompt, forms::msgbox::Critical, u"Recmig32");
 }
 

@@ -335,16 +335,13 @@ void QtFormPeer::FocusChanged(forms::Control* control) {
     QWidget* widget = WidgetOf(control);
     // Already there: the model follows a focus the person moved.
     if (!widget || widget->hasFocus()) return;
-    // The first focus of a window that is still coming up stays unmarked.
-    if (!window_->isVisible()) {
-        widget->setFocus(Qt::OtherFocusReason);
-        return;
-    }
     // The program moves the focus of a shown window from its key handlers
     // (Enter in a text box goes on to OK): the control shows its focus mark as
-    // after Tab. Qt marks a Tab focus only inside its own Tab key handling.
-    window_->setAttribute(Qt::WA_KeyboardFocusChange);
-    widget->setFocus(Qt::TabFocusReason);
+    // after Tab. Qt marks a Tab focus only inside its own Tab key handling, and
+    // a Tab reason would also select a text box's whole text, so the mark is
+    // asked for directly. The first focus of a window still coming up stays unmarked.
+    if (window_->isVisible()) window_->setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->setFocus(Qt::OtherFocusReason);
 }
 
 void QtFormPeer::MenuChanged(forms::Menu& menu) {

@@ -1,8 +1,10 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "converter/FileFailure.h"
+#include "converter/UnhandledError.h"
 #include "tests/converter/RecmigTestSupport.h"
 
 // The error box says in Japanese which file failed, at what, and why.
@@ -91,6 +93,17 @@ TEST(FileFailureTexts, AnUnforeseenErrorNumberIsShownWithItsNumber) {
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
     EXPECT_GT(text.size(), tail.size());
+}
+
+// Failures that carry no file still get a Japanese first line.
+TEST_F(RecmigTest, OtherFailuresAreIntroducedInJapanese) {
+    ShowUnhandledError(env, FileError(EACCES, "open: Permission denied"));
+    ShowUnhandledError(env, std::runtime_error("bad conversion"));
+    ASSERT_EQ(backend.messageBoxes.size(), 2u);
+    EXPECT_EQ(backend.messageBoxes[0].prompt, u"ファイルの操作に失敗しました。\r\nこのファイルを使う権限がありません。");
+    EXPECT_EQ(backend.messageBoxes[1].prompt, u"予期しないエラーが発生しました。\r\nbad conversion");
+    EXPECT_EQ(backend.messageBoxes[1].title, u"Recmig32");
+    EXPECT_EQ(backend.messageBoxes[1].style, 16);
 }
 
 }  // namespace

@@ -42,6 +42,29 @@ public:
     forms::CommandButton cmd_Ok;
 };
 
+// The opponents' dialog: Enter in a box goes on to the next box.
+class PlayerDialog : public forms::Form {
+public:
+    explicit PlayerDialog(forms::Environment& env)
+        : Form(env, "frm_Player"), txt_PlayerName1(*this, "txt_PlayerName1"), txt_PlayerName2(*this, "txt_PlayerName2") {
+        SetBorderStyle(forms::BorderStyle::FixedSingle);
+        SetControlBox(false);
+        SetSize(4110, 2640);
+        txt_PlayerName1.Move(720, 240, 2655, 375);
+        txt_PlayerName1.SetTabIndex(0);
+        txt_PlayerName1.KeyPress = [this](int& keyAscii) {
+            if (keyAscii == 13) {
+                keyAscii = 0;
+                txt_PlayerName2.SetFocus();
+            }
+        };
+        txt_PlayerName2.Move(720, 840, 2655, 375);
+        txt_PlayerName2.SetTabIndex(1);
+        txt_PlayerName2.SetText(u"そらの旅人");
+    }
+    forms::TextBox txt_PlayerName1, txt_PlayerName2;
+};
+
 bool BecomesActive(QWidget* window) {
     for (int i = 0; i < 100 && QApplication::activeWindow() != window; ++i) QApplication::processEvents();
     return QApplication::activeWindow() == window;
@@ -83,6 +106,32 @@ TEST(FocusMarkOnQt, EnterInTheTextBoxGivesOkTheFocusMarkOfTab) {
     EXPECT_TRUE(state & QStyle::State_HasFocus);
     EXPECT_TRUE(state & QStyle::State_KeyboardFocusChange);
     EXPECT_TRUE(box->text().isEmpty());  // the Enter itself went nowhere
+    dialog.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(FocusMarkOnQt, EnterInABoxMarksTheNextBoxAndKeepsItsText) {
+    EnsureApplication();
+    QtPump pump;
+    QtBackend backend;
+    forms::Environment env(pump, backend);
+    PlayerDialog dialog(env);
+    dialog.Show();
+    auto& peer = *dynamic_cast<QtFormPeer*>(dialog.Peer());
+    ASSERT_TRUE(BecomesActive(peer.Window()));
+    auto* first = dynamic_cast<QLineEdit*>(peer.WidgetOf(&dialog.txt_PlayerName1));
+    auto* second = dynamic_cast<QLineEdit*>(peer.WidgetOf(&dialog.txt_PlayerName2));
+    ASSERT_TRUE(first && second);
+    first->setFocus(Qt::MouseFocusReason);
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(first, &enter);
+
+    EXPECT_TRUE(second->hasFocus());
+    EXPECT_TRUE(PaintState(second) & QStyle::State_KeyboardFocusChange);
+    // The name stays as it was, not selected for the next key to replace.
+    EXPECT_EQ(second->text(), QString::fromUtf8("そらの旅人"));
+    EXPECT_FALSE(second->hasSelectedText());
     dialog.Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
