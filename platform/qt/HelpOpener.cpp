@@ -2,7 +2,6 @@
 
 #include <QDesktopServices>
 #include <QFile>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -12,21 +11,29 @@ namespace vek::qt {
 namespace {
 constexpr int kQueryMilliseconds = 3000;
 
-// The desktop's launcher starts even when nothing on the desktop opens the
-// file, and then fails where nobody sees it. Ask the desktop's own file-type
-// registry first; without that tool, the launcher's start decides.
-bool DesktopHasViewerFor(const QString& file) {
-    const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (query.isEmpty()) return true;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+// One answer of the desktop's file-type registry; empty when it gave none.
+QString Ask(const QString& registry, const QStringList& question) {
     QProcess process;
-    process.start(query, {QStringLiteral("query"), QStringLiteral("default"), type.name()});
-    if (!process.waitForFinished(kQueryMilliseconds) || process.exitStatus() != QProcess::NormalExit) {
+    process.start(registry, question);
+    if (!process.waitForFinished(kQueryMilliseconds)) {
         process.kill();
         process.waitForFinished();
-        return true;
+        return {};
     }
-    return process.exitCode() == 0 && !process.readAllStandardOutput().trimmed().isEmpty();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+// The desktop's launcher starts even when nothing on the desktop opens the
+// file, and then fails where nobody sees it. Ask the registry the launcher
+// itself uses: the file's type as it sees it, then a program for that type.
+// Without the registry, or without an answer on the type, the launcher decides.
+bool DesktopHasViewerFor(const QString& file) {
+    const QString registry = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (registry.isEmpty()) return true;
+    const QString type = Ask(registry, {QStringLiteral("query"), QStringLiteral("filetype"), file});
+    if (type.isEmpty()) return true;
+    return !Ask(registry, {QStringLiteral("query"), QStringLiteral("default"), type}).isEmpty();
 }
 }  // namespace
 

@@ -23,11 +23,15 @@ protected:
     }
     ~HelpOpenerTest() override { qputenv("PATH", path_); }
 
-    // An xdg-mime that notes its arguments and answers `answer` for the default program.
-    void FakeRegistry(const std::string& answer) {
+    // An xdg-mime that notes each question and takes every file for
+    // application/x-test, for which it knows the program `viewer`.
+    void FakeRegistry(const std::string& viewer) {
         const auto script = folder / "bin" / "xdg-mime";
-        std::ofstream(script) << "#!/bin/sh\necho \"$@\" > '" << (folder / "asked").string() << "'\n"
-                              << "printf '%s' '" << answer << "'\n";
+        std::ofstream(script) << "#!/bin/sh\necho \"$@\" >> '" << (folder / "asked").string() << "'\n"
+                              << "case \"$2\" in\n"
+                              << "filetype) echo application/x-test ;;\n"
+                              << "default) [ \"$3\" = application/x-test ] && printf '%s' '" << viewer << "' ;;\n"
+                              << "esac\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
         qputenv("PATH", QFile::encodeName(QString::fromStdString((folder / "bin").string())));
     }
@@ -42,10 +46,10 @@ protected:
 
 TEST_F(HelpOpenerTest, NoProgramForTheFileKindIsNoViewer) {
     FakeRegistry("");
-    EXPECT_FALSE(OpenHelpDocument(folder / "Vek32.hlp"));
-    // The question names the document's kind, found from its name.
-    EXPECT_EQ(Asked().rfind("query default ", 0), 0u);
-    EXPECT_GT(Asked().size(), std::string("query default \n").size());
+    const auto document = folder / "Vek32.hlp";
+    EXPECT_FALSE(OpenHelpDocument(document));
+    // The type as the desktop sees the file, then a program for that type.
+    EXPECT_EQ(Asked(), "query filetype " + document.string() + "\nquery default application/x-test\n");
 }
 
 }  // namespace
