@@ -1,73 +1,20 @@
 #include "platform/Cp932.h"
 
-#include <iconv.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <stdexcept>
+
+#include "platform/Iconv.h"
 
 namespace vek {
 
 namespace {
 
-// One conversion descriptor per direction, opened once.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert CP932");
-    }
-    ~Converter() { iconv_close(cd_); }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts `in` whole; on an invalid or incomplete sequence returns false
-    // and leaves in/inLeft at the offending byte, out holding what came before.
-    bool Run(const char*& in, std::size_t& inLeft, std::string& out) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char buffer[256];
-        while (inLeft > 0) {
-            char* dst = buffer;
-            std::size_t dstLeft = sizeof buffer;
-            const std::size_t r = iconv(cd_, const_cast<char**>(&in), &inLeft, &dst, &dstLeft);
-            out.append(buffer, static_cast<std::size_t>(dst - buffer));
-            if (r == static_cast<std::size_t>(-1) && errno != E2BIG) return false;
-        }
-        return true;
-    }
-
-    // Converts the one character at `in` into `unit`. False, with `in` left
-    // where it was, when the bytes there are not a CP932 character.
-    bool RunOne(const char*& in, std::size_t& inLeft, char16_t& unit) {
-        const char* start = in;
-        const std::size_t startLeft = inLeft;
-        char buffer[2];
-        char* dst = buffer;
-        std::size_t dstLeft = sizeof buffer;
-        // With room for a single unit, iconv stops after one character.
-        iconv(cd_, const_cast<char**>(&in), &inLeft, &dst, &dstLeft);
-        if (dst != buffer + sizeof buffer) {
-            in = start;
-            inLeft = startLeft;
-            return false;
-        }
-        unit = static_cast<char16_t>(static_cast<unsigned char>(buffer[0]) |
-                                     (static_cast<unsigned char>(buffer[1]) << 8));
-        return true;
-    }
-
-    void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
-
-private:
-    iconv_t cd_;
-};
-
-Converter& Encoder() {
-    thread_local Converter c("CP932", "UTF-16LE");
+IconvConverter& Encoder() {
+    thread_local IconvConverter c("CP932", "UTF-16LE");
     return c;
 }
 
-Converter& Decoder() {
-    thread_local Converter c("UTF-16LE", "CP932");
+IconvConverter& Decoder() {
+    thread_local IconvConverter c("UTF-16LE", "CP932");
     return c;
 }
 
@@ -76,13 +23,9 @@ bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
 // The CP932 bytes of one character ('?' when the code page lacks it).
 std::string EncodeChar(const char16_t* units, std::size_t count) {
-    char raw[4];
-    for (std::size_t i = 0; i < count; ++i) {
-        raw[2 * i] = static_cast<char>(units[i] & 0xFF);
-        raw[2 * i + 1] = static_cast<char>(units[i] >> 8);
-    }
-    const char* in = raw;
-    std::size_t inLeft = 2 * count;
+    const std::string raw = ToUtf16LeBytes(std::u16string_view(units, count));
+    const char* in = raw.data();
+    std::size_t inLeft = raw.size();
     std::string out;
     if (!Encoder().Run(in, inLeft, out)) return "?";
     return out;
@@ -130,7 +73,7 @@ std::vector<std::uint8_t> EncodeField(std::u16string_view text, std::size_t size
 }
 
 std::vector<DecodedChar> DecodeChars(std::span<const std::uint8_t> bytes) {
-    Converter& decoder = Decoder();
+    IconvConverter& decoder = Decoder();
     decoder.Reset();
     const char* in = reinterpret_cast<const char*>(bytes.data());
     std::size_t inLeft = bytes.size();
