@@ -12,16 +12,6 @@ namespace {
 
 const std::u16string NoOldFile = u"旧ファイル(vek.dat)がないのでコンバートはできません。";
 
-// Names with their kinds (regular, folder, link ...), so that a FIFO that
-// became a file or a link that became its target shows.
-std::set<std::string> Listing(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) {
-        const auto type = std::filesystem::symlink_status(e.path()).type();
-        names.insert(e.path().filename().string() + "/" + std::to_string(static_cast<int>(type)));
-    }
-    return names;
-}
 
 struct OddKind {
     const char* name;

@@ -191,15 +191,6 @@ INSTANTIATE_TEST_SUITE_P(EveryWriter, WriterFault,
 
 // --- odd files in a data file's place ------------------------------------------
 
-std::set<std::string> Listing(const std::filesystem::path& folder) {
-    std::set<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) {
-        const auto type = std::filesystem::symlink_status(e.path()).type();
-        names.insert(e.path().filename().string() + "/" + std::to_string(static_cast<int>(type)));
-    }
-    return names;
-}
-
 struct OddKind {
     const char* name;
     std::function<void(const std::filesystem::path& place)> make;

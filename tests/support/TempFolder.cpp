@@ -58,4 +58,13 @@ std::vector<std::uint8_t> Hex(std::string_view text) {
     return bytes;
 }
 
+std::set<std::string> Listing(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const auto type = std::filesystem::symlink_status(e.path()).type();
+        names.insert(e.path().filename().string() + "/" + std::to_string(static_cast<int>(type)));
+    }
+    return names;
+}
+
 }  // namespace vek::testing

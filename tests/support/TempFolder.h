@@ -2,6 +2,7 @@
 // A fresh folder for one test, removed with everything in it afterwards.
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <vector>
 #include <cstdint>
 #include <string>
@@ -25,6 +26,10 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The names in a folder with their kinds (regular, folder, link ...), so that
+// a FIFO that became a file or a link that became its target shows.
+std::set<std::string> Listing(const std::filesystem::path& folder);
 
 // "82 A0 20" → bytes; blanks and newlines between bytes are ignored.
 std::vector<std::uint8_t> Hex(std::string_view text);
