@@ -6,6 +6,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/NumberText.h"
 #include "platform/Utf8.h"
 
 namespace vek {
@@ -67,7 +68,7 @@ std::u16string DescribeFileErrno(int errnum) {
     }
     std::u16string text = SystemJapaneseText(errnum);
     if (text.empty()) text = u"予期しないエラーです。";
-    return text + u"(エラー番号 " + FromUtf8(std::to_string(errnum)) + u")";
+    return text + u"(エラー番号 " + Decimal(errnum) + u")";
 }
 
 std::u16string DescribeFileFailure(const FileFailure& failure) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Constants.h"
-#include "core/NumberText.h"
+#include "platform/NumberText.h"
 #include "platform/forms/Types.h"
 
 namespace vek {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Helpers.h"
-#include "core/NumberText.h"
+#include "platform/NumberText.h"
 #include "game/ComputerChoices.h"
 #include "game/PlayerMovesTableCard.h"
 #include "game/frm_Main.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Helpers.h"
-#include "core/NumberText.h"
+#include "platform/NumberText.h"
 #include "game/frm_Main.h"
 #include "platform/Cp932.h"
 #include "platform/Utf8.h"

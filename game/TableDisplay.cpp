@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/NumberText.h"
+#include "platform/NumberText.h"
 #include "game/frm_Main.h"
 #include "records/TrimSpace.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/NumberText.h"
+#include "platform/NumberText.h"
 
 namespace vek {
 

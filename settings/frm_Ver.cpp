@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/NumberText.h"
+#include "platform/NumberText.h"
 #include "records/TrimSpace.h"
 #include "settings/DialogStyle.h"
 
