@@ -375,11 +375,13 @@ void QtFormPeer::Show(bool modal) {
         // Window managers keep a window above its owner only when it is a
         // dialog (X11: WM_TRANSIENT_FOR is written for dialog windows alone)
         // and names that owner. The type is set before the native window is made.
-        dialog_ = true;
-        ApplyFlags();
-        window_->winId();
+        // A modal window without an owner (Recmig32's only window) stays an
+        // ordinary window, so that the taskbar and window switching list it.
         forms::Form* owner = form_.Env().ActiveForm();
         auto* ownerPeer = owner && owner != &form_ ? dynamic_cast<QtFormPeer*>(owner->Peer()) : nullptr;
+        dialog_ = ownerPeer != nullptr;
+        ApplyFlags();
+        window_->winId();
         if (ownerPeer) {
             ownerPeer->window_->winId();
             if (window_->windowHandle() && ownerPeer->window_->windowHandle())

@@ -132,5 +132,18 @@ TEST_F(DialogOwnerTest, DialogKeepsItsPlaceAndSizeAndItsOwnerWhenItsFrameChanges
     owner.Unload();
 }
 
+TEST_F(DialogOwnerTest, ModalWindowWithoutAnOwnerStaysAnOrdinaryWindow) {
+    // Recmig32's only window is shown modal with nothing beneath it.
+    Dialog alone(env, "recmigf");
+    Qt::WindowType type = Qt::Dialog;
+    bool modal = false;
+    WhileShown(alone, [&] {
+        type = PeerOf(alone).Window()->windowType();
+        if (QWindow* handle = HandleOf(alone)) modal = handle->modality() == Qt::ApplicationModal;
+    });
+    EXPECT_EQ(type, Qt::Window);
+    EXPECT_TRUE(modal);
+}
+
 }  // namespace
 }  // namespace vek::qt
