@@ -16,7 +16,7 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 GAME = ["game_tests"]
-SCORES = ["scores_tests", "game_tests"]
+SCORES = ["records_tests", "scores_tests", "game_tests"]
 SETTINGS = ["settings_tests"]
 PLATFORM = ["platform_tests", "game_tests"]
 FORMS = ["platform_tests", "settings_tests", "game_tests"]
@@ -31,7 +31,7 @@ MUTATIONS = [
     ("eager-short-circuit", "game/Computer.cpp", [("    const bool chance = GetRandom(m.Ctx().random, think - 1) != 0;\n    return nearOn || t.HoldSu < 3 || chance;", "    return nearOn || t.HoldSu < 3 || GetRandom(m.Ctx().random, think - 1) != 0;")], GAME),
     ("yama-bound-n", "game/Computer.cpp", [("GetRandom(ctx.random, t.ThinkYama - 1) == 0", "GetRandom(ctx.random, t.ThinkYama) == 0")], GAME),
     ("yama-ignores-near", "game/Computer.cpp", [("if (nearOn || chance) m.CompLeave(c);", "if (chance) m.CompLeave(c);")], GAME),
-    ("yama-number-before-check", "game/Computer.cpp", [("    if (m.CheckLeave(c) != LeaveOk) return;\n    const bool chance = GetRandom(ctx.random, t.ThinkYama - 1) == 0;", "    const bool chance = GetRandom(ctx.random, t.ThinkYama - 1) == 0;\n    if (m.CheckLeave(c) != LeaveOk) return;")], GAME),
+    ("yama-number-before-check", "game/Computer.cpp", [("    if (m.CheckLeave(c) != LeaveOk) return;\n", ""), ("    if (nearOn || chance) m.CompLeave(c);", "    if (m.CheckLeave(c) != LeaveOk) return;\n    if (nearOn || chance) m.CompLeave(c);")], GAME),
     ("drawn-not-counted", "game/Computer.cpp", [("    t.HoldSu = t.HoldSu + 1;\n    if (m.CheckLeave(c) != LeaveOk) return;", "    if (m.CheckLeave(c) != LeaveOk) return;")], GAME),
     ("near-lt", "game/Computer.cpp", [("t.PlayerLast(p) <= t.ThinkNear", "t.PlayerLast(p) < t.ThinkNear")], GAME),
     ("near-watches-self", "game/Computer.cpp", [("if (p != player && t.PlayerLast(p) <= t.ThinkNear)", "if (t.PlayerLast(p) <= t.ThinkNear)")], GAME),
@@ -51,7 +51,7 @@ MUTATIONS = [
     ("personality-p3-color", "game/ComputerChoices.cpp", [("return {3, 2, 3, 5, SelectRandom};", "return {3, 2, 3, 4, SelectRandom};")], GAME),
     ("most-frequent-le", "game/ComputerChoices.cpp", [("if (count[i] < count[j]) {", "if (count[i] <= count[j]) {")], GAME),
     # --- rules and turn order ---
-    ("last-wild-at-two", "game/Rules.cpp", [("if (t.HoldSu == 1 && Wild(kind)) return LeaveNg;", "if (t.HoldSu == 2 && Wild(kind)) return LeaveNg;")], GAME),
+    ("last-wild-at-two", "game/Rules.cpp", [("if (t.HoldSu == 1 && IsWild(kind)) return LeaveNg;", "if (t.HoldSu == 2 && IsWild(kind)) return LeaveNg;")], GAME),
     ("draw-on-colordraw-refused", "game/Rules.cpp", [("    if (tableKind == KindColorDraw && kind == KindDraw) return LeaveOk;\n", "")], GAME),
     ("live-colordraw-open", "game/Rules.cpp", [("if (game.LeaveOn == 1 && tableKind == KindColorDraw) return LeaveNg;", "if (game.LeaveOn == 2 && tableKind == KindColorDraw) return LeaveNg;")], GAME),
     ("live-draw-no-colordraw", "game/Rules.cpp", [("return kind == KindDraw || kind == KindColorDraw ? LeaveOk : LeaveNg;", "return kind == KindDraw ? LeaveOk : LeaveNg;")], GAME),
@@ -72,7 +72,7 @@ MUTATIONS = [
     ("reverse-start-ignored", "game/RoundFlow.cpp", [("g.Direction = startKind == KindReverse ? DirRight : DirLeft;", "g.Direction = DirLeft;")], GAME),
     ("draw-start-ignored", "game/RoundFlow.cpp", [("g.DrawRen = startKind == KindDraw ? 1 : 0;", "g.DrawRen = 0;")], GAME),
     ("start-card-in-pile", "game/RoundFlow.cpp", [("for (int i = 0; i <= StartCell; ++i) g.Yama[i] = NoCard;", "for (int i = 0; i < StartCell; ++i) g.Yama[i] = NoCard;")], GAME),
-    ("points-skip-is-9", "game/RoundFlowScore.cpp", [("if (cardNum >= 10 && cardNum <= 12) return 10;", "if (cardNum >= 10 && cardNum <= 11) return 10;")], GAME),
+    ("points-skip-is-9", "game/RoundFlowScore.cpp", [("if (cardNum >= KindDraw && cardNum <= KindSkip) return 10;", "if (cardNum >= KindDraw && cardNum < KindSkip) return 10;")], GAME),
     ("dealer-moves-after-yamaend", "game/RoundFlowScore.cpp", [("if (g.YamaEnd != 1 && t.WinPlayer >= 1 && t.WinPlayer <= 4) {", "if (t.WinPlayer >= 1 && t.WinPlayer <= 4) {")], GAME),
     ("hiscore-window-behind-dialog", "game/RoundFlowScore.cpp", [("if (g.GameNo == LastRound && t.DialogOn == 0) DisplayHiScore();", "if (g.GameNo == LastRound) DisplayHiScore();")], GAME),
     ("merge-after-round-4", "game/RoundFlowScore.cpp", [("if (g.GameNo == LastRound) SetHiScore();", "if (g.GameNo == LastRound - 1) SetHiScore();")], GAME),
@@ -88,8 +88,8 @@ MUTATIONS = [
     ("stack-restarts", "game/PlayerMovesTableCard.cpp", [("? g.DrawRen + 1 : 0;", "? 1 : 0;")], GAME),
     ("colordraw-one-victim", "game/PlayerMovesTableCard.cpp", [("        g.DrawRen = stack;\n        m.GetDrawCard(p);", "        m.GetDrawCard(p);")], GAME),
     # --- scores ---
-    ("best-tie-date-lt", "scores/HiScoreRecord.cpp", [("return rowTen < ten || (rowTen == ten && std::u16string_view(rowYmd) <= ymd);", "return rowTen < ten || (rowTen == ten && std::u16string_view(rowYmd) < ymd);")], SCORES),
-    ("worst-ge", "scores/HiScoreRecord.cpp", [("return rowTen > ten || (rowTen == ten && std::u16string_view(rowYmd) <= ymd);", "return rowTen >= ten || (rowTen == ten && std::u16string_view(rowYmd) <= ymd);")], SCORES),
+    ("best-tie-date-lt", "records/HiScoreRecord.cpp", [("return rowTen < ten || (rowTen == ten && rowYmd <= ymdText);", "return rowTen < ten || (rowTen == ten && rowYmd < ymdText);")], SCORES),
+    ("worst-ge", "records/HiScoreRecord.cpp", [("return rowTen > ten || (rowTen == ten && rowYmd <= ymdText);", "return rowTen >= ten || (rowTen == ten && rowYmd <= ymdText);")], SCORES),
     ("merge-three-players", "scores/ScoreFile.cpp", [("for (int k = 0; k < 4; ++k) InsertBest(record, *names[k], ymd, totals[k]);", "for (int k = 0; k < 3; ++k) InsertBest(record, *names[k], ymd, totals[k]);")], SCORES),
     ("total-wraps", "scores/ScoreFile.cpp", [("return static_cast<std::int16_t>(std::clamp<int>(total, std::numeric_limits<std::int16_t>::min(),\n                                                     std::numeric_limits<std::int16_t>::max()));", "return static_cast<std::int16_t>(total);")], SCORES),
     ("grouping-of-4", "scores/ScoreFormat.cpp", [("(digits.size() - i) % 3 == 0", "(digits.size() - i) % 4 == 0")], SCORES),
@@ -102,7 +102,7 @@ MUTATIONS = [
     ("default-draw-option", "settings/ConfFile.cpp", [("c.OptDraw = {0, 0, -1, 0};", "c.OptDraw = {0, -1, 0, 0};")], SETTINGS),
     ("conf-version", "settings/ConfFile.cpp", [("c.ConfVer = t.VerMajor * 100 + t.VerMinor * 10 + t.VerRevision;", "c.ConfVer = t.VerMajor * 100 + t.VerMinor + t.VerRevision;")], SETTINGS),
     # --- platform ---
-    ("utf8-skip-two", "platform/Utf8.cpp", [("const std::size_t skip = std::min(step, inLeft);", "const std::size_t skip = std::min(step + 1, inLeft);")], PLATFORM),
+    ("utf8-skip-two", "platform/Iconv.cpp", [("const std::size_t skip = std::min(step, inLeft);", "const std::size_t skip = std::min(step + 1, inLeft);")], PLATFORM),
     ("eof-on-full-read", "platform/BinaryFile.cpp", [("eof_ = done < buffer.size();", "eof_ = done <= buffer.size();")], PLATFORM + SETTINGS),
     ("position-zero-allowed", "platform/BinaryFile.cpp", [("if (position < 1) Fail(EINVAL, \"bad position\");", "if (position < 0) Fail(EINVAL, \"bad position\");")], PLATFORM),
     ("missed-ticks-pile-up", "platform/VirtualPump.cpp", [("timer.due = pump.now_ + timer.interval;", "timer.due = timer.due + timer.interval;")], PLATFORM),
@@ -177,6 +177,11 @@ def main():
           f"{len(results) - len(killed) - len(survivors)} other")
     for r in survivors:
         print("survivor:", r[0], r[1])
+    # An entry that no longer applies means the code moved under the script.
+    stale = [r for r in results if r[2] in ("file not found", "snippet not found")]
+    for r in stale:
+        print("stale:", r[0], r[1], r[2])
+    sys.exit(1 if stale else 0)
 
 
 if __name__ == "__main__":
