@@ -9,7 +9,8 @@
 namespace vek::qt {
 
 namespace {
-constexpr int kQueryMilliseconds = 3000;
+// A local look-up; the game's timers wait meanwhile, so not for long.
+constexpr int kQueryMilliseconds = 1000;
 
 // One answer of the desktop's file-type registry; empty when it gave none.
 QString Ask(const QString& registry, const QStringList& question) {

@@ -4,8 +4,10 @@
 
 namespace vek::qt {
 
-// Returns at once; the viewer runs beside the game. False when the desktop
-// has no program for the document's kind of file, or none could be started.
+// Returns once the desktop's file-type registry has answered (a second at
+// the most for each of its two questions); the viewer then runs beside the
+// game. False when the desktop has no program for the document's kind of
+// file, or none could be started.
 bool OpenHelpDocument(const std::filesystem::path& document);
 
 }  // namespace vek::qt
