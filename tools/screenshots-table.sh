@@ -14,16 +14,7 @@ set -euo pipefail
 out=${1:?usage: $0 OUTPUT_FOLDER [BUILD_FOLDER]}
 here=$(cd "$(dirname "$0")" && pwd)
 build=${2:-$here/../build}
-packages="xvfb twm xfonts-base xfonts-75dpi imagemagick xdotool x11-utils"
-missing=""
-for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get update
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
-fi
+"$here/install-missing.sh" xvfb twm xfonts-base xfonts-75dpi imagemagick xdotool x11-utils
 for tool in Xvfb twm import xdotool xwininfo xprop; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done

@@ -6,17 +6,7 @@ mode=${1:-run}
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEK_BUILD_DIR:-$here/build}
 
-packages="cmake make g++ qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic"
-missing=""
-for p in $packages; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    if [ "$(id -u)" -eq 0 ]; then as_root=""; else as_root="sudo"; fi
-    # sudo resets the environment, so the setting goes through env.
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get update
-    $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
-fi
+"$here/tools/install-missing.sh" cmake make g++ qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic
 
 jobs=$(nproc 2>/dev/null || echo 4)
 case "$mode" in
