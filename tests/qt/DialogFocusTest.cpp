@@ -10,39 +10,11 @@
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
 #include "tests/qt/TestApplication.h"
+#include "tests/qt/TestForms.h"
 
 namespace vek::qt {
 namespace {
 
-class OwnerForm : public forms::Form {
-public:
-    explicit OwnerForm(forms::Environment& env) : Form(env, "frm_Owner") {
-        SetCaption(u"Vek");
-        SetClientSize(7650, 6105);
-    }
-};
-
-class OkDialog : public forms::Form {
-public:
-    explicit OkDialog(forms::Environment& env) : Form(env, "frm_Ok"), cmd_Ok(*this, "cmd_Ok") {
-        SetCaption(u"What's your name ?");
-        SetBorderStyle(forms::BorderStyle::FixedSingle);
-        SetControlBox(false);
-        SetSize(3285, 1260);
-        cmd_Ok.Move(1200, 720, 855, 375);
-        cmd_Ok.SetCaption(u"OK");
-        cmd_Ok.Click = [this] { Unload(); };
-    }
-    forms::CommandButton cmd_Ok;
-};
-
-QtFormPeer& PeerOf(const forms::Form& form) { return *dynamic_cast<QtFormPeer*>(form.Peer()); }
-
-// Offscreen activation arrives through queued window-system events.
-bool BecomesActive(QWidget* window) {
-    for (int i = 0; i < 100 && QApplication::activeWindow() != window; ++i) QApplication::processEvents();
-    return QApplication::activeWindow() == window;
-}
 
 TEST(DialogFocusOnQt, ClosingAModalDialogGivesTheKeyboardBackToItsOwner) {
     EnsureApplication();

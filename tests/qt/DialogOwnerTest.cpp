@@ -10,35 +10,19 @@
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
 #include "tests/qt/TestApplication.h"
+#include "tests/qt/TestForms.h"
 
 // A modal window must stay above the window it was opened from under any
 // window manager: it is a dialog window whose transient parent is its owner.
 namespace vek::qt {
 namespace {
 
-class OwnerForm : public forms::Form {
+class Dialog : public OkDialog {
 public:
-    explicit OwnerForm(forms::Environment& env) : Form(env, "frm_Owner") {
-        SetCaption(u"Vek");
-        SetClientSize(7650, 6105);
-    }
-};
-
-class Dialog : public forms::Form {
-public:
-    Dialog(forms::Environment& env, const char* name) : Form(env, name), cmd_Ok(*this, "cmd_Ok") {
-        SetCaption(u"What's your name ?");
-        SetBorderStyle(forms::BorderStyle::FixedSingle);
-        SetControlBox(false);
-        SetSize(3285, 1260);
-        cmd_Ok.Move(1200, 720, 855, 375);
-        cmd_Ok.SetCaption(u"OK");
-    }
+    Dialog(forms::Environment& env, const char* name) : OkDialog(env, name) {}
     void Form_Load() override { Move(1500, 900); }
-    forms::CommandButton cmd_Ok;
 };
 
-QtFormPeer& PeerOf(const forms::Form& form) { return *dynamic_cast<QtFormPeer*>(form.Peer()); }
 QWindow* HandleOf(const forms::Form& form) { return PeerOf(form).Window()->windowHandle(); }
 
 class DialogOwnerTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
 #include "tests/qt/TestApplication.h"
+#include "tests/qt/TestForms.h"
 
 // Enter in the name box moves the focus to OK; OK must then show the focus
 // mark it shows after Tab, so that the player sees a second Enter is due.
@@ -65,11 +66,6 @@ public:
     forms::TextBox txt_PlayerName1, txt_PlayerName2;
 };
 
-bool BecomesActive(QWidget* window) {
-    for (int i = 0; i < 100 && QApplication::activeWindow() != window; ++i) QApplication::processEvents();
-    return QApplication::activeWindow() == window;
-}
-
 // What the style is told when it paints the button.
 QStyle::State PaintState(QWidget* button) {
     QStyleOption option;
@@ -84,7 +80,7 @@ TEST(FocusMarkOnQt, EnterInTheTextBoxGivesOkTheFocusMarkOfTab) {
     forms::Environment env(pump, backend);
     NameDialog dialog(env);
     dialog.Show();
-    auto& peer = *dynamic_cast<QtFormPeer*>(dialog.Peer());
+    QtFormPeer& peer = PeerOf(dialog);
     ASSERT_TRUE(BecomesActive(peer.Window()));
     auto* box = dynamic_cast<QLineEdit*>(peer.WidgetOf(&dialog.txt_Name));
     auto* ok = dynamic_cast<QPushButton*>(peer.WidgetOf(&dialog.cmd_Ok));
@@ -117,7 +113,7 @@ TEST(FocusMarkOnQt, EnterInABoxMarksTheNextBoxAndKeepsItsText) {
     forms::Environment env(pump, backend);
     PlayerDialog dialog(env);
     dialog.Show();
-    auto& peer = *dynamic_cast<QtFormPeer*>(dialog.Peer());
+    QtFormPeer& peer = PeerOf(dialog);
     ASSERT_TRUE(BecomesActive(peer.Window()));
     auto* first = dynamic_cast<QLineEdit*>(peer.WidgetOf(&dialog.txt_PlayerName1));
     auto* second = dynamic_cast<QLineEdit*>(peer.WidgetOf(&dialog.txt_PlayerName2));
