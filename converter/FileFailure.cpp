@@ -37,7 +37,8 @@ FileFailure::FileFailure(const std::filesystem::path& path, FileStep step, const
       path_(path),
       step_(step),
       errnum_(error.Number()),
-      notRegular_(StandsAsSomethingElse(path)) {}
+      notRegular_(StandsAsSomethingElse(path)),
+      refusal_(error.Refused()) {}
 
 std::u16string DescribeFileErrno(int errnum) {
     switch (errnum) {
@@ -88,8 +89,15 @@ std::u16string DescribeFileFailure(const FileFailure& failure) {
             what = file + u"を削除できませんでした。";
             break;
     }
-    const std::u16string why =
-        failure.NotARegularFile() ? u"通常のファイルではありません。" : DescribeFileErrno(failure.Number());
+    std::u16string why;
+    if (failure.Refused() == Refusal::ForeignLink)
+        why = u"このファイルはほかのユーザーが作ったシンボリックリンクです。";
+    else if (failure.Refused() == Refusal::SecondName)
+        why = u"このファイルにはほかの名前(ハードリンク)があります。";
+    else if (failure.NotARegularFile())
+        why = u"通常のファイルではありません。";
+    else
+        why = DescribeFileErrno(failure.Number());
     return what + u"\r\n" + why;
 }
 

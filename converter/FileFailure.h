@@ -20,12 +20,15 @@ public:
     int Number() const { return errnum_; }
     // Something other than a regular file stood at the path when it failed.
     bool NotARegularFile() const { return notRegular_; }
+    // Why the open would not take a file it could have opened.
+    Refusal Refused() const { return refusal_; }
 
 private:
     std::filesystem::path path_;
     FileStep step_;
     int errnum_;
     bool notRegular_;
+    Refusal refusal_;
 };
 
 // Runs the file statements of one step on `path`; a FileError becomes a FileFailure.

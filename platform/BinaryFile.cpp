@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/JudgedOpen.h"
+
 namespace vek {
 
 namespace {
@@ -21,24 +23,6 @@ namespace {
 off_t Offset(std::int64_t position) {
     if (position < 1) Fail(EINVAL, "bad position");
     return static_cast<off_t>(position - 1);
-}
-
-// Only a regular file holds records; anything else in a data file's place is
-// refused before it is opened, so that opening it can neither block nor
-// start a device.
-void RefuseIfNotRegular(const struct stat& st) {
-    if (S_ISREG(st.st_mode)) return;
-    if (S_ISDIR(st.st_mode)) Fail(EISDIR, "open: a folder stands in the data file's place");
-    Fail(ENXIO, "open: a FIFO, device or socket stands in the data file's place");
-}
-
-// The read and write bits of the file's folder: a file created in a folder
-// that every player may write is one that every player may use.
-mode_t FolderReadWriteBits(const std::filesystem::path& path) {
-    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0) return 0;
-    return st.st_mode & 0666;
 }
 
 void PreadAll(int fd, std::uint8_t* data, std::size_t size, off_t offset) {
@@ -69,7 +53,8 @@ int PwriteAll(int fd, const std::uint8_t* data, std::size_t size, off_t offset) 
 
 }  // namespace
 
-FileError::FileError(int errnum, const std::string& what) : std::runtime_error(what), errnum_(errnum) {}
+FileError::FileError(int errnum, const std::string& what, Refusal refusal)
+    : std::runtime_error(what), errnum_(errnum), refusal_(refusal) {}
 
 BinaryFile::~BinaryFile() { Discard(); }
 
@@ -102,51 +87,12 @@ bool BinaryFile::OpenFile(const std::filesystem::path& path, OpenMode mode, bool
     if (fd_ >= 0) Fail(EBUSY, "open: already open");
     const bool writable = mode == OpenMode::Exclusive;
     // O_NONBLOCK: should a FIFO take the file's place between the look and the
-    // open, the open returns at once and the look below refuses it.
-    const int flags = (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    int fd = -1;
-    bool created = false;
-    // Each turn either opens or sees the file come or go under another
-    // program's hands; a few turns are plenty.
-    for (int turn = 0; fd < 0; ++turn) {
-        if (turn == 8) Fail(EAGAIN, "open: the file keeps coming and going");
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0) {
-            RefuseIfNotRegular(st);
-            fd = ::open(path.c_str(), flags);
-            if (fd < 0 && errno != ENOENT) Fail(errno, "open");
-            continue;
-        }
-        if (errno != ENOENT) Fail(errno, "open");
-        if (!createMissing) return false;
-        // O_EXCL creates only a file that is not there: a symbolic link to
-        // nothing stays as it is, and its target is not created.
-        fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
-        if (fd >= 0) {
-            created = true;
-        } else {
-            if (errno != EEXIST) Fail(errno, "open");
-            struct stat link {};
-            if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
-                Fail(ENOENT, "open: a symbolic link to nothing stands in the data file's place");
-            // Another program created it meanwhile: open that one.
-        }
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        Fail(err, "open");
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        RefuseIfNotRegular(st);
-    }
+    // open, the open returns at once and the look after it refuses it.
+    const int flags = (writable ? O_RDWR : O_RDONLY) | O_NONBLOCK;
+    const int fd = OpenJudged(path, flags, createMissing).fd;
+    if (fd < 0) return false;
     const int status = ::fcntl(fd, F_GETFL);
     if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
-    // Not the umask's bits: the other players of the folder need the file too.
-    // Only a file made here; a failure leaves the umask's bits, usable by us.
-    if (created) ::fchmod(fd, FolderReadWriteBits(path));
     // Both modes lock every other open out, in this process and in others.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int err = errno;

@@ -28,13 +28,23 @@
 
 namespace vek {
 
+// Why an open refused a file that it could have opened: a name in a shared
+// folder is no proof of whose file it is.
+enum class Refusal {
+    None,
+    ForeignLink,  // a symbolic link made by another user
+    SecondName,   // a file with more than one name (a hard link)
+};
+
 class FileError : public std::runtime_error {
 public:
-    FileError(int errnum, const std::string& what);
+    FileError(int errnum, const std::string& what, Refusal refusal = Refusal::None);
     int Number() const { return errnum_; }
+    Refusal Refused() const { return refusal_; }
 
 private:
     int errnum_;
+    Refusal refusal_;
 };
 
 enum class OpenMode {
@@ -58,6 +68,18 @@ public:
     // device or socket (ENXIO) in its place fails, and so does a symbolic link
     // to nothing (ENOENT), whose target is not created. Throws FileError
     // (EWOULDBLOCK when another open holds the file).
+    //
+    // Other players of a shared folder may put anything in a file's place, so:
+    // - a symbolic link is followed only when it belongs to the user who runs
+    //   the program, to the owner of the folder that holds the link, or to
+    //   root; any other fails with EACCES (Refusal::ForeignLink) before its
+    //   target is touched. Every link of a chain, and every link met on the way
+    //   to the target, is judged the same way.
+    // - a file with a second name (a hard link) fails with EACCES
+    //   (Refusal::SecondName): whoever made that name is unknown.
+    // - what is opened is what was judged: each step is taken from the folder
+    //   opened before it, without following a link, and the file opened last
+    //   is checked to be the one looked at.
     void Open(const std::filesystem::path& path, OpenMode mode);
     // Opens only a file that is there: false, with nothing created, when the
     // name is missing or is a symbolic link to nothing. Fails as Open does.
