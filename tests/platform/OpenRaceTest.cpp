@@ -18,15 +18,18 @@ namespace {
 
 constexpr int Rounds = 3000;
 
+constexpr int Opened = 0;
+constexpr int OpenedSomethingElse = -1;  // opened, but not a file of `length` bytes
+
 // The error numbers of `Rounds` opens of `place` in `mode` (0: opened).
-std::map<int, int> OpenAgainAndAgain(const std::filesystem::path& place, OpenMode mode) {
+std::map<int, int> OpenAgainAndAgain(const std::filesystem::path& place, OpenMode mode, std::int64_t length) {
     std::map<int, int> outcomes;
     for (int i = 0; i < Rounds; ++i) {
         BinaryFile f;
         try {
             f.Open(place, mode);
+            ++outcomes[f.Length() == length ? Opened : OpenedSomethingElse];
             f.Discard();
-            ++outcomes[0];
         } catch (const FileError& e) {
             ++outcomes[e.Number()];
         }
@@ -47,15 +50,15 @@ TEST(OpenRace, AFifoSwappedInNeverMakesTheOpenWait) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         ::alarm(5);
-        const auto outcomes = OpenAgainAndAgain(place, OpenMode::ReadLock);
+        const auto outcomes = OpenAgainAndAgain(place, OpenMode::ReadLock, 4);
         for (const auto& [errnum, count] : outcomes)
-            if (errnum != 0 && errnum != ENXIO && errnum != EAGAIN) ::_exit(2);
-        ::_exit(outcomes.count(0) ? 0 : 3);
+            if (errnum != Opened && errnum != ENXIO && errnum != EAGAIN) ::_exit(2);
+        ::_exit(outcomes.count(Opened) ? 0 : 3);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_FALSE(WIFSIGNALED(status)) << "an open waited on the FIFO";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: an unexpected error, 3: never opened";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: an unexpected error or the FIFO opened, 3: never opened";
 }
 
 // The file is missing one moment and made by another program the next: the
@@ -65,10 +68,12 @@ TEST(OpenRace, AFileCreatedMeanwhileIsOpenedNotReported) {
     const auto place = folder / "data.dat";
     const test::NameRacer racer(place, place, test::NameRacer::CreateRemove);
     ASSERT_TRUE(racer.Running());
-    const auto outcomes = OpenAgainAndAgain(place, OpenMode::Exclusive);
+    // EAGAIN: the name came and went at every turn of one open; the routines'
+    // retry rule takes that up.
+    const auto outcomes = OpenAgainAndAgain(place, OpenMode::Exclusive, 0);
     for (const auto& [errnum, count] : outcomes)
-        EXPECT_TRUE(errnum == 0 || errnum == EAGAIN) << count << " opens failed with " << errnum;
-    EXPECT_GT(outcomes.count(0) ? outcomes.at(0) : 0, 0);
+        EXPECT_TRUE(errnum == Opened || errnum == EAGAIN) << count << " opens failed with " << errnum;
+    EXPECT_GT(outcomes.count(Opened) ? outcomes.at(Opened) : 0, 0);
 }
 
 }  // namespace
