@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                       u"通常のファイルではありません。"}),
     [](const ::testing::TestParamInfo<ErrorTextCase>& info) { return std::string(info.param.what); });
 
-// The steps that the window cannot be made to fail on their own here.
+// The first lines of reading and deleting. The window's read fails on its
+// own by a fault at the Get (WindowSteps in StepTextTest.cpp); only the delete
+// of an empty "vek.dat" cannot be made to fail through the window here.
 TEST(FileFailureTexts, ReadingAndDeletingNameTheirStep) {
     const std::filesystem::path old = std::filesystem::path("/nowhere") / u"vek.dat";
     EXPECT_EQ(DescribeFileFailure(FileFailure(old, FileStep::Read, FileError(EIO, "read"))),
