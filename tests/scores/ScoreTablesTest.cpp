@@ -1,12 +1,14 @@
-// Every row of both high-score tables: its rank number, name, date and total
-// as the file holds them, its colours and its place, so that one row whose
-// colour, place or text goes wrong fails on its own.
+// Every row of both high-score tables (its rank number, name, date and total
+// as the file holds them, its colours and its place) and every cell of the
+// score sheet, so that one row or cell whose colour, place or text goes wrong
+// fails on its own.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
 #include "scores/frm_HScore.h"
+#include "scores/frm_Score.h"
 #include "tests/scores/ScoreFixtures.h"
 #include "tests/support/Harness.h"
 
@@ -136,6 +138,78 @@ TEST(HighScoreTables, EveryRowShowsItsEntryInItsColourAtItsPlace) {
         s.cmd_Ok.RaiseClick();
     });
     h.main->mnu_Hiscore.RaiseClick();
+    EXPECT_TRUE(seen);
+}
+
+// Twenty different points, so that a cell shown in another's place shows.
+TEST(ScoreSheetCells, EveryCellAndTotalShowsItsOwnValueAtItsPlace) {
+    Harness h;
+    h.AnswerName(u"たろう");
+    ASSERT_EQ(h.Start(), std::nullopt);
+    GameRecord& g = h.ctx.GameData;
+    g.Name1 = u"Aoi           ";
+    g.Name2 = u"Botan         ";
+    g.Name3 = u"Chiyo         ";
+    g.Name4 = u"Daichi        ";
+    g.Point1 = {1, 20, 300, 4000, -5};
+    g.Point2 = {-10, 200, -3000, 6, 70};
+    g.Point3 = {100, -2, 30, 400, -5000};
+    g.Point4 = {-1000, 7, -80, 900, 2};
+    const struct {
+        const char16_t* name;
+        const char16_t* points[5];
+        const char16_t* total;
+        int nameLeft, numberLeft;
+    } columns[4] = {
+        {u"Aoi           ", {u"1", u"20", u"300", u"4,000", u"-5"}, u"4,316", 120, 480},
+        {u"Botan         ", {u"-10", u"200", u"-3,000", u"6", u"70"}, u"-2,734", 1920, 2280},
+        {u"Chiyo         ", {u"100", u"-2", u"30", u"400", u"-5,000"}, u"-4,472", 3720, 4080},
+        {u"Daichi        ", {u"-1,000", u"7", u"-80", u"900", u"2"}, u"-171", 5520, 5880},
+    };
+    bool seen = false;
+    h.OnModal("frm_Score", [&](forms::Form& f) {
+        auto& s = static_cast<frm_Score&>(f);
+        auto expectNumberLook = [](const forms::Label& l) {
+            EXPECT_TRUE(l.ForeColor() == Yellow) << l.Name();
+            EXPECT_TRUE(l.GetFont().bold) << l.Name();
+            EXPECT_EQ(l.GetFont().size, 12) << l.Name();
+            EXPECT_EQ(l.GetAlignment(), forms::Alignment::Right) << l.Name();
+            EXPECT_TRUE(l.Transparent()) << l.Name();
+            EXPECT_TRUE(l.AutoSize()) << l.Name();
+        };
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(::testing::Message() << "column " << c);
+            const auto& col = columns[c];
+            EXPECT_EQ(s.lbl_Name(c).Caption(), col.name);
+            EXPECT_EQ(s.lbl_Name(c).Left(), col.nameLeft);
+            EXPECT_EQ(s.lbl_Name(c).Top(), 360);
+            EXPECT_TRUE(s.lbl_Name(c).ForeColor() == White);
+            EXPECT_FALSE(s.lbl_Name(c).GetFont().bold);
+            EXPECT_TRUE(s.lbl_Name(c).Transparent());
+            for (int r = 0; r < 5; ++r) {
+                SCOPED_TRACE(::testing::Message() << "round " << r + 1);
+                const forms::Label& cell = s.lbl_Point(c)(r);
+                EXPECT_EQ(cell.Caption(), col.points[r]);
+                EXPECT_EQ(cell.Left(), col.numberLeft);
+                EXPECT_EQ(cell.Top(), 720 + 360 * r);
+                expectNumberLook(cell);
+            }
+            EXPECT_EQ(s.lbl_Kei(c).Caption(), col.total);
+            EXPECT_EQ(s.lbl_Kei(c).Left(), col.numberLeft);
+            EXPECT_EQ(s.lbl_Kei(c).Top(), 2760);
+            expectNumberLook(s.lbl_Kei(c));
+        }
+        EXPECT_EQ(s.Line1.X1(), 120);
+        EXPECT_EQ(s.Line1.Y1(), 2520);
+        EXPECT_EQ(s.Line1.X2(), 7320);
+        EXPECT_EQ(s.Line1.Y2(), 2520);
+        EXPECT_EQ(s.Line1.BorderWidth(), 5);
+        EXPECT_TRUE(s.Line1.BorderColor() == (Color{0, 0, 255}));
+        EXPECT_TRUE(s.BackColor() == (Color{0, 0, 128}));
+        seen = true;
+        s.cmd_Ok.RaiseClick();
+    });
+    h.main->mnu_Score.RaiseClick();
     EXPECT_TRUE(seen);
 }
 
