@@ -36,6 +36,8 @@ const char16_t* const DiskFull = u"ディスクに空きがありません。";
 const char16_t* const NotAFile = u"通常のファイルではありません。";
 const char16_t* const NotFound = u"ファイルまたはフォルダが見つかりません。";
 const char16_t* const DiskError = u"ディスクの読み書きに失敗しました。";
+const char16_t* const ForeignLink = u"このファイルはほかのユーザーが作ったシンボリックリンクです。";
+const char16_t* const SecondName = u"このファイルにはほかの名前(ハードリンク)があります。";
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCause, CauseTexts,
@@ -53,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CauseCase{"ENODEV", FileError(ENODEV, "open"), NotAFile},
                       CauseCase{"ENOENT", FileError(ENOENT, "open"), NotFound},
                       CauseCase{"ENOTDIR", FileError(ENOTDIR, "open"), NotFound},
-                      CauseCase{"EIO", FileError(EIO, "open"), DiskError}),
+                      CauseCase{"EIO", FileError(EIO, "open"), DiskError},
+                      CauseCase{"ForeignLink", FileError(EACCES, "open", Refusal::ForeignLink), ForeignLink},
+                      CauseCase{"SecondName", FileError(EACCES, "open", Refusal::SecondName), SecondName}),
     [](const ::testing::TestParamInfo<CauseCase>& info) { return std::string(info.param.name); });
 
 // Numbers beside those above are no cause of theirs: each shows its own number.
