@@ -16,6 +16,8 @@ case "$mode" in
         exec "$build/Vek32"
         ;;
     test)
+        # A private X display for the tests of what only a real desktop runs.
+        "$here/tools/install-missing.sh" xvfb
         cmake -S "$here" -B "$build" -DVEK_BUILD_TESTS=ON
         cmake --build "$build" -j "$jobs"
         QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j "$jobs"
