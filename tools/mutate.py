@@ -21,6 +21,12 @@ SETTINGS = ["settings_tests"]
 PLATFORM = ["platform_tests", "game_tests"]
 FORMS = ["platform_tests", "settings_tests", "game_tests"]
 QT = ["platform_tests", "qt_tests"]
+CONVERTER = ["converter_tests"]
+RECORDS_CONF = ["records_tests", "settings_tests", "game_tests"]
+RECORDS_SCORE = ["records_tests", "scores_tests", "converter_tests", "game_tests"]
+RECORDS_OLD = ["records_tests", "converter_tests"]
+TRIM = ["core_tests", "converter_tests", "settings_tests", "game_tests"]
+CORE = ["core_tests", "settings_tests", "scores_tests", "game_tests", "qt_tests"]
 
 # (name, file, [(old, new), ...], test programs)
 MUTATIONS = [
@@ -114,6 +120,121 @@ MUTATIONS = [
     ("insert-key", "platform/qt/KeyCodes.cpp", [("        case Qt::Key_Insert:\n            return 45;", "        case Qt::Key_Insert:\n            return 44;")], QT),
     ("qt-wake-empty", "platform/qt/QtPump.cpp", [("    for (const Frame& frame : loops_) frame.loop->quit();\n}", "}")], QT),
     ("username-no-nul-room", "platform/UserName.cpp", [("if (bytes.size() + 1 <= size) {", "if (bytes.size() <= size) {")], PLATFORM),
+    # --- converter ---
+    ("cv-busy-unnamed", "converter/FileFailure.cpp", [("        case EWOULDBLOCK:\n        case EBUSY:\n", "        case EWOULDBLOCK:\n")], CONVERTER),
+    ("cv-eperm-unnamed", "converter/FileFailure.cpp", [("        case EACCES:\n        case EPERM:\n", "        case EACCES:\n")], CONVERTER),
+    ("cv-quota-unnamed", "converter/FileFailure.cpp", [("        case ENOSPC:\n        case EDQUOT:\n", "        case ENOSPC:\n")], CONVERTER),
+    ("cv-errno-no-blank", "converter/FileFailure.cpp", [("u\"(エラー番号 \" + Decimal(errnum)", "u\"(エラー番号\" + Decimal(errnum)")], CONVERTER),
+    ("cv-fifo-is-regular", "converter/FileFailure.cpp", [("!std::filesystem::is_regular_file(status);", "std::filesystem::is_directory(status);")], CONVERTER),
+    ("cv-not-regular-ignored", "converter/FileFailure.cpp", [("failure.NotARegularFile() ? u\"通常のファイルではありません。\"", "false ? u\"通常のファイルではありません。\"")], CONVERTER),
+    ("cv-write-says-open", "converter/FileFailure.cpp", [("what = file + u\"に書き込めませんでした。\";", "what = file + u\"を開けませんでした。\";")], CONVERTER),
+    ("cv-unforeseen-text", "converter/FileFailure.cpp", [("u\"予期しないエラーです。\"", "u\"予期しないエラー。\"")], CONVERTER),
+    ("cv-box-not-critical", "converter/UnhandledError.cpp", [("forms::msgbox::Critical, u\"Recmig32\"", "forms::msgbox::Exclamation, u\"Recmig32\"")], CONVERTER),
+    ("cv-guard-keeps-file", "converter/UnhandledError.h", [("        file1.Discard();\n        ShowUnhandledError(env, e);\n        env.End", "        ShowUnhandledError(env, e);\n        env.End")], CONVERTER),
+    ("cv-guard-exit-0", "converter/UnhandledError.h", [("env.End(UnhandledErrorExitCode);", "env.End(0);")], CONVERTER),
+    ("cv-end-hook-empty", "converter/RunRecmig.cpp", [("[&file] { file.Discard(); }", "[] {}")], CONVERTER),
+    ("cv-run-exit-0", "converter/RunRecmig.cpp", [("        return UnhandledErrorExitCode;", "        return 0;")], CONVERTER),
+    ("cv-default-best-99", "converter/recmigf.cpp", [("u\"90.01.01\", -100, 500);", "u\"90.01.01\", -99, 500);")], CONVERTER),
+    ("cv-default-date", "converter/recmigf.cpp", [("u\"90.01.01\", -100, 500);", "u\"96.01.01\", -100, 500);")], CONVERTER),
+    ("cv-empty-lt2", "converter/recmigf.cpp", [("if (file.Length() < 1) {", "if (file.Length() < 2) {")], CONVERTER),
+    ("cv-version-by-ninth-date", "converter/recmigf.cpp", [("ctx_.OldData.OldMaxYmd[9].Text()", "ctx_.OldData.OldMaxYmd[8].Text()")], CONVERTER),
+    ("cv-empty-kept", "converter/recmigf.cpp", [("                if (emptyFound) OnFile(old, FileStep::Delete, [&] { BinaryFile::Delete(old); });\n", "")], CONVERTER),
+    ("cv-ok-on-100", "converter/recmigf.cpp", [("u\"成績履歴がないのでコンバートはできません。\");\n                cmd_Ok.SetEnabled(false);", "u\"成績履歴がないのでコンバートはできません。\");")], CONVERTER),
+    ("cv-100-converts", "converter/recmigf.cpp", [("if (ctx_.OldVer == OldVerNone || ctx_.OldVer == OldVer100) {", "if (ctx_.OldVer == OldVerNone) {")], CONVERTER),
+    ("cv-nine-best-rows", "converter/recmigf.cpp", [("for (std::size_t k = 0; k < 10; ++k) SetRecord(", "for (std::size_t k = 0; k < 9; ++k) SetRecord(")], CONVERTER),
+    ("cv-worst-not-carried", "converter/recmigf.cpp", [("    InsertWorst(ctx_.ScoreData, old.OldMinName.Narrowed<HiScoreNameLen>(), old.OldMinYmd, old.OldMinTen);\n", "")], CONVERTER),
+    ("cv-done-title", "converter/recmigf.cpp", [("forms::msgbox::Question, u\"完了!!\");", "forms::msgbox::Question, u\"完了！！\");")], CONVERTER),
+    ("cv-unload-exit-1", "converter/recmigf.cpp", [("    (void)cancel;\n    Env().End(0);", "    (void)cancel;\n    Env().End(1);")], CONVERTER),
+    ("cv-cancel-caption", "converter/recmigf.cpp", [("cmd_Cancel.SetCaption(u\"ｷｬﾝｾﾙ\");", "cmd_Cancel.SetCaption(u\"キャンセル\");")], CONVERTER),
+    # --- records ---
+    ("rc-conf-hukirev-at", "records/ConfRecord.cpp", [("PutInt16(out, conf::HukiDrawAt + 2, r.HukiRev);", "PutInt16(out, conf::HukiDrawAt + 3, r.HukiRev);")], RECORDS_CONF),
+    ("rc-conf-hukierr-read", "records/ConfRecord.cpp", [("r.HukiErr = GetInt16(in, conf::HukiDrawAt + 14);", "r.HukiErr = GetInt16(in, conf::HukiDrawAt + 12);")], RECORDS_CONF),
+    ("rc-conf-manual-dispyama", "records/ConfRecord.cpp", [("PutInt16(out, conf::ManualAt, r.Manual);\n    PutInt16(out, conf::DispYamaAt, r.DispYama);", "PutInt16(out, conf::ManualAt, r.DispYama);\n    PutInt16(out, conf::DispYamaAt, r.Manual);")], RECORDS_CONF),
+    ("rc-conf-optdraw-stride", "records/ConfRecord.cpp", [("PutInt16(out, conf::OptDrawAt + 2 * i, r.OptDraw[i]);", "PutInt16(out, conf::OptDrawAt + i, r.OptDraw[i]);")], RECORDS_CONF),
+    ("rc-conf-optcomp-read", "records/ConfRecord.cpp", [("r.OptComp[i] = GetInt16(in, conf::OptCompAt + 2 * i);", "r.OptComp[i] = GetInt16(in, conf::OptHukiAt + 2 * i);")], RECORDS_CONF),
+    ("rc-conf-opthuki-at", "records/ConfRecord.h", [("constexpr std::size_t OptHukiAt = 112;", "constexpr std::size_t OptHukiAt = 111;")], RECORDS_CONF),
+    ("rc-hi-maxten-at", "records/HiScoreRecord.cpp", [("constexpr std::size_t MaxTenAt = 220;", "constexpr std::size_t MaxTenAt = 222;")], RECORDS_SCORE),
+    ("rc-hi-minymd-at", "records/HiScoreRecord.cpp", [("constexpr std::size_t MinYmdAt = 310;", "constexpr std::size_t MinYmdAt = 312;")], RECORDS_SCORE),
+    ("rc-hi-ymd-stride", "records/HiScoreRecord.cpp", [("PutTextField(out, ymdAt + HiScoreYmdLen * k, ymds[k]);", "PutTextField(out, ymdAt + (HiScoreYmdLen - 1) * k, ymds[k]);")], RECORDS_SCORE),
+    ("rc-hi-shift-stops-early", "records/HiScoreRecord.cpp", [("for (std::size_t k = Rows - 1; k > i; --k) {", "for (std::size_t k = Rows - 1; k > i + 1; --k) {")], RECORDS_SCORE),
+    ("rc-hi-last-row-closed", "records/HiScoreRecord.cpp", [("while (i < Rows && !goesAbove(", "while (i < Rows - 1 && !goesAbove(")], RECORDS_SCORE),
+    ("rc-hi-worst-tie-date-lt", "records/HiScoreRecord.cpp", [("return rowTen > ten || (rowTen == ten && rowYmd <= ymdText);", "return rowTen > ten || (rowTen == ten && rowYmd < ymdText);")], RECORDS_SCORE),
+    ("rc-hi-fill-four-worst", "records/HiScoreRecord.cpp", [("for (int i = 0; i < MinRows; ++i) {", "for (int i = 1; i < MinRows; ++i) {")], RECORDS_SCORE),
+    ("rc-hi-game-default-worst", "records/HiScoreRecord.cpp", [("u\"96.01.01\", 100, 0);", "u\"96.01.01\", 100, 1);")], RECORDS_SCORE),
+    ("rc-hi-carried-name-retyped", "records/HiScoreRecord.cpp", [("InsertBestInto(record.MaxName, record.MaxYmd, record.MaxTen, name, ymd, ymd.Text(), ten);", "InsertBestInto(record.MaxName, record.MaxYmd, record.MaxTen, ScoreName(name.Text()), ymd, ymd.Text(), ten);")], RECORDS_SCORE),
+    ("rc-int16-high-shift", "records/Int16Field.h", [("out[at + 1] = static_cast<std::uint8_t>(u >> 8);", "out[at + 1] = static_cast<std::uint8_t>(u >> 7);")], RECORDS_CONF + RECORDS_SCORE),
+    ("rc-int16-read-high-only", "records/Int16Field.h", [("in[at] | (in[at + 1] << 8)", "in[at + 1] | (in[at + 1] << 8)")], RECORDS_CONF + RECORDS_SCORE),
+    ("rc-old-maxymd-at", "records/OldHiScoreRecord.cpp", [("constexpr std::size_t OldMaxYmdAt = 246;", "constexpr std::size_t OldMaxYmdAt = 245;")], RECORDS_OLD),
+    ("rc-old-minten-at", "records/OldHiScoreRecord.cpp", [("constexpr std::size_t OldMinTenAt = 374;", "constexpr std::size_t OldMinTenAt = 372;")], RECORDS_OLD),
+    ("rc-old-nine-rows", "records/OldHiScoreRecord.cpp", [("for (std::size_t k = 0; k < 10; ++k) {", "for (std::size_t k = 0; k < 9; ++k) {")], RECORDS_OLD),
+    ("rc-trim-keeps-ideographic", "records/TrimSpace.cpp", [(" || text[n - 1] == u'\\u3000'", "")], TRIM),
+    ("rc-trim-keeps-nul", "records/TrimSpace.cpp", [(" || text[n - 1] == u'\\0'", "")], TRIM),
+    ("rc-trim-keeps-first", "records/TrimSpace.cpp", [("while (n > 0 &&", "while (n > 1 &&")], TRIM),
+    # --- core ---
+    ("co-card-kind-halves", "core/Cards.cpp", [("t.CardNum = p == 0 ? 0 : (p + 1) / 2;", "t.CardNum = p / 2;")], CORE),
+    ("co-card-100-coloured", "core/Cards.cpp", [("if (c >= 0 && c < FirstColor) {", "if (c >= 0 && c <= FirstColor) {")], CORE),
+    ("co-card-104-color", "core/Cards.cpp", [("c >= FirstColor && c < FirstColorDraw;", "c >= FirstColor && c <= FirstColorDraw;")], CORE),
+    ("co-card-picture-stride", "core/Cards.cpp", [("t.CardImgNo = t.CardCol * KindsPerColour + t.CardNum;", "t.CardImgNo = t.CardCol * (KindsPerColour - 1) + t.CardNum;")], CORE),
+    ("co-green-dark", "core/CardPictures.cpp", [("{0, 0, 255}, {0, 255, 0}, {255, 0, 0}", "{0, 0, 255}, {0, 128, 0}, {255, 0, 0}")], CORE),
+    ("co-corner-rev", "core/CardPictures.cpp", [("{u\"Draw\", u\"Reverse\", u\"Skip\"}", "{u\"Draw\", u\"Rev\", u\"Skip\"}")], CORE),
+    ("co-big-signs-swapped", "core/CardPictures.cpp", [("{u\"D\", u\"R\", u\"S\"}", "{u\"D\", u\"S\", u\"R\"}")], CORE),
+    ("co-wild-no-disc", "core/CardPictures.cpp", [("    face.disc = Bodies;\n", "")], CORE),
+    ("co-icon-red-8", "core/CardPictures.cpp", [("ColouredFace(2, 7)}", "ColouredFace(2, 8)}")], CORE),
+    ("co-win3-is-win4", "core/GameRecord.cpp", [("        case 3: return Win3;", "        case 3: return Win4;")], CORE),
+    ("co-point2-is-point3", "core/GameRecord.cpp", [("        case 2: return Point2;", "        case 2: return Point3;")], CORE),
+    ("co-last2-is-last3", "core/TableState.cpp", [("        case 2: return PlayerLast2;", "        case 2: return PlayerLast3;")], CORE),
+    ("co-card4-is-card3", "core/TableState.cpp", [("        default: return PlayerCard4;", "        default: return PlayerCard3;")], CORE),
+    ("co-random-rounds", "core/Helpers.cpp", [("return static_cast<int>(product);", "return static_cast<int>(std::lround(product));")], CORE),
+    ("co-fatal-sign-lost", "core/Helpers.cpp", [("prompt += value < 0 ? u'-' : u' ';", "prompt += u' ';")], CORE),
+    ("co-fatal-zero-number", "core/Helpers.cpp", [("    if (number == 0) return prompt;\n", "")], CORE),
+    ("co-fatal-title", "core/Helpers.cpp", [("u\"致命的エラー!!\"", "u\"致命的エラー！！\"")], CORE),
+    ("co-fatal-exit-0", "core/Helpers.cpp", [("    ctx.env.End(1);", "    ctx.env.End(0);")], CORE),
+    ("co-fatal-keeps-file", "core/Helpers.cpp", [("    ctx.file1.Discard();\n    const auto prompt", "    const auto prompt")], CORE),
+    ("co-retry-ge", "core/Helpers.h", [("if (ctx.RetrySu > RetryMax)", "if (ctx.RetrySu >= RetryMax)")], CORE),
+    ("co-pictures-from-0", "core/TablePictures.cpp", [("return static_cast<forms::Picture>(i + 1);", "return static_cast<forms::Picture>(i);")], CORE),
+    ("co-arrows-swapped", "core/TablePictures.cpp", [("        store.Add(ArrowSpec(true));\n        store.Add(ArrowSpec(false));", "        store.Add(ArrowSpec(false));\n        store.Add(ArrowSpec(true));")], CORE),
+    # --- platform/qt ---
+    ("qt-f1-code", "platform/qt/KeyCodes.cpp", [("constexpr int kF1 = 112;", "constexpr int kF1 = 111;")], QT),
+    ("qt-alt-mask-8", "platform/qt/KeyCodes.cpp", [("if (m & Qt::AltModifier) mask |= 4;", "if (m & Qt::AltModifier) mask |= 8;")], QT),
+    ("qt-backtab-unknown", "platform/qt/KeyCodes.cpp", [("        case Qt::Key_Backtab:\n", "")], QT),
+    ("qt-shortcut-f0", "platform/qt/KeyCodes.cpp", [("arg(keyCode - kF1 + 1)", "arg(keyCode - kF1)")], QT),
+    ("qt-font-72dpi", "platform/qt/QtConvert.cpp", [("points * 96.0 / 72.0", "points * 72.0 / 72.0")], QT),
+    ("qt-shown-past-nul", "platform/qt/QtConvert.cpp", [("ToQString(text.substr(0, text.find(u'\\0')))", "ToQString(text)")], QT),
+    ("qt-lone-cr-kept", "platform/qt/QtConvert.cpp", [("    s.replace(QChar(u'\\r'), QChar(u'\\n'));\n", "")], QT),
+    ("qt-alpha-cut-1", "platform/qt/PicturePainter.cpp", [("qAlpha(line[x]) < 128", "qAlpha(line[x]) < 1")], QT),
+    ("qt-ink-inverted", "platform/qt/PicturePainter.cpp", [("return luma > 140 ? QColor(Qt::black) : QColor(Qt::white);", "return luma > 140 ? QColor(Qt::white) : QColor(Qt::black);")], QT),
+    ("qt-underline-8", "platform/qt/PicturePainter.cpp", [("sign == QLatin1String(\"9\")", "sign == QLatin1String(\"8\")")], QT),
+    ("qt-arrows-same", "platform/qt/PicturePainter.cpp", [("p.rotate(arrow.pointsLeft ? -135 : -45);", "p.rotate(arrow.pointsLeft ? -45 : -45);")], QT),
+    ("qt-one-corner", "platform/qt/PicturePainter.cpp", [("    p.rotate(180);\n    PaintCornerSign(p, corner, ink);\n", "    p.rotate(180);\n")], QT),
+    ("qt-label-right-left", "platform/qt/GraphicalControls.cpp", [("            return Qt::AlignRight;", "            return Qt::AlignLeft;")], QT),
+    ("qt-label-disabled-ink", "platform/qt/GraphicalControls.cpp", [("label.Enabled() ? ToQColor(label.ForeColor()) : QColor(128, 128, 128)", "ToQColor(label.ForeColor())")], QT),
+    ("qt-hit-disabled", "platform/qt/GraphicalControls.cpp", [("if (c->Container() != container || !c->Visible() || !c->Enabled()) continue;", "if (c->Container() != container || !c->Visible()) continue;")], QT),
+    ("qt-hit-image-full", "platform/qt/GraphicalControls.cpp", [("area = ImageRect(peer, static_cast<const forms::Image&>(*c));", "area = PixelRect(*c);")], QT),
+    ("qt-release-elsewhere", "platform/qt/ContainerWidgets.cpp", [("    if (HitTest(*peer, container.BoundControl(), event->position().toPoint()) != pressed) return;\n", "")], QT),
+    ("qt-right-button-clicks", "platform/qt/ContainerWidgets.cpp", [("if (!peer || event->button() != Qt::LeftButton) return;", "if (!peer) return;")], QT),
+    ("qt-enter-not-click", "platform/qt/ControlWidgets.cpp", [("event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter", "event->key() == Qt::Key_Return")], QT),
+    ("qt-textbox-takes-enter", "platform/qt/ControlWidgets.cpp", [("if (character != 13) QLineEdit::keyPressEvent(event);", "QLineEdit::keyPressEvent(event);")], QT),
+    ("qt-textbox-backspace-lost", "platform/qt/ControlWidgets.cpp", [("    if (key == 8) {\n        backspace();\n    } else if", "    if (key == 8) {\n    } else if")], QT),
+    ("qt-option-disabled-in-group", "platform/qt/ControlWidgets.cpp", [("other->isVisible() && other->isEnabled()", "other->isVisible()")], QT),
+    ("qt-option-no-wrap", "platform/qt/ControlWidgets.cpp", [("(forward ? 1 : n - 1)) % n", "(forward ? 1 : n - 1)) % (n + 1)")], QT),
+    ("qt-close-without-box", "platform/qt/FormWindow.cpp", [("if (!peer || !peer->GetForm().ControlBox()) return;", "if (!peer) return;")], QT),
+    ("qt-close-behind-modal", "platform/qt/FormWindow.cpp", [("    if (modal && modal != this) return;\n", "")], QT),
+    ("qt-question-info", "platform/qt/QtBackend.cpp", [("            return QMessageBox::Question;", "            return QMessageBox::Information;")], QT),
+    ("qt-focus-not-followed", "platform/qt/QtBackend.cpp", [("if (control->CanFocus() && form.ActiveControl() != control) form.Focus(control);", "(void)form;")], QT),
+    ("qt-preview-ignored", "platform/qt/QtBackend.cpp", [("if (form.PreviewKeyPress(text[0].unicode()) == 0 || !window->Peer()) return true;", "form.PreviewKeyPress(text[0].unicode());")], QT),
+    ("qt-margin-5", "platform/qt/QtFormPeer.cpp", [("constexpr int kDialogMargin = 6;", "constexpr int kDialogMargin = 5;")], QT),
+    ("qt-maxlength-ignored", "platform/qt/QtFormPeer.cpp", [("w->setMaxLength(c.MaxLength() > 0 ? c.MaxLength() : kNoMaxLength);", "w->setMaxLength(kNoMaxLength);")], QT),
+    ("qt-grey-check-ticked", "platform/qt/QtFormPeer.cpp", [("w->setChecked(c.Value() == 1);", "w->setChecked(c.Value() != 0);")], QT),
+    ("qt-minbutton-ignored", "platform/qt/QtFormPeer.cpp", [("if (form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;", "flags |= Qt::WindowMinimizeButtonHint;")], QT),
+    ("qt-fixed-resizes", "platform/qt/QtFormPeer.cpp", [("return form_.GetBorderStyle() != forms::BorderStyle::Sizable;", "return form_.GetBorderStyle() == forms::BorderStyle::None;")], QT),
+    ("qt-tab-order-unsorted", "platform/qt/QtFormPeer.cpp", [("        return a->TabIndex() < b->TabIndex();\n    });\n    for (std::size_t i = 1;", "        return false;\n    });\n    for (std::size_t i = 1;")], QT),
+    ("qt-dock-top", "platform/qt/QtFormPeer.cpp", [("const QRect rect(0, client.height() - height, client.width(), height);", "const QRect rect(0, 0, client.width(), height);")], QT),
+    ("qt-menu-no-shortcut", "platform/qt/MenuMirror.cpp", [("if (menu.Parent() != nullptr && !shortcut.isEmpty()) text += QChar(u'\\t') + shortcut;", "")], QT),
+    ("qt-menu-always-checkable", "platform/qt/MenuMirror.cpp", [("action->setCheckable(menu.Checked());", "action->setCheckable(true);")], QT),
+    ("qt-menu-disabled-lost", "platform/qt/MenuMirror.cpp", [("    action->setEnabled(menu.Enabled());\n", "")], QT),
+    ("qt-help-no-type-refused", "platform/qt/HelpOpener.cpp", [("    if (type.isEmpty()) return true;", "    if (type.isEmpty()) return false;")], QT),
+    ("qt-tick-reentered", "platform/qt/QtPump.cpp", [("if (state->stopped || state->inTick) return;", "if (state->stopped) return;")], QT),
+    ("qt-month-from-0", "platform/qt/QtPump.cpp", [("out.month = local.tm_mon + 1;", "out.month = local.tm_mon;")], QT),
 ]
 
 
@@ -123,6 +244,36 @@ def run(cmd, timeout):
                               timeout=timeout, env=dict(os.environ, QT_QPA_PLATFORM="offscreen")).returncode
     except subprocess.TimeoutExpired:
         return "timeout"
+
+
+# A test program runs in this many shards at once, as ctest -j4 would run its tests.
+SHARDS = 4
+
+
+def run_tests(program, timeout):
+    """0 when every shard passed; else the first failing shard's status, or "timeout"."""
+    procs = [subprocess.Popen([program], cwd=ROOT, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                              env=dict(os.environ, QT_QPA_PLATFORM="offscreen", GTEST_TOTAL_SHARDS=str(SHARDS),
+                                       GTEST_SHARD_INDEX=str(i)))
+             for i in range(SHARDS)]
+    deadline = time.time() + timeout
+    status = 0
+    for proc in procs:
+        try:
+            rc = proc.wait(timeout=max(0.1, deadline - time.time()))
+        except subprocess.TimeoutExpired:
+            rc = "timeout"
+        if status == 0 and rc != 0:
+            status = rc
+    for proc in procs:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+    return status
+
+
+def folder_of(path):
+    return os.path.dirname(path)
 
 
 def main():
@@ -154,13 +305,13 @@ def main():
         try:
             with open(full, "w", encoding="utf-8") as f:
                 f.write(text)
-            built = run(["cmake", "--build", build, "-j6", "--target", *sorted(set(tests))], 600)
+            built = run(["cmake", "--build", build, "-j4", "--target", *sorted(set(tests))], 600)
             if built != 0:
                 verdict = "does not build"
             else:
                 verdict = "SURVIVED"
                 for t in sorted(set(tests)):
-                    rc = run([os.path.join(build, "tests", t)], 300)
+                    rc = run_tests(os.path.join(build, "tests", t), 300)
                     if rc != 0:
                         verdict = f"killed by {t}" + (" (timeout)" if rc == "timeout" else "")
                         break
@@ -170,11 +321,16 @@ def main():
         results.append((name, path, verdict))
         print(f"{name:32} {path:34} {verdict}  ({time.time() - start:.0f} s)", flush=True)
     # Rebuild the untouched code so the tree is left as it was.
-    run(["cmake", "--build", build, "-j6"], 1200)
+    run(["cmake", "--build", build, "-j4"], 1200)
     survivors = [r for r in results if r[2] == "SURVIVED"]
     killed = [r for r in results if r[2].startswith("killed")]
     print(f"\n{len(results)} mutations: {len(killed)} killed, {len(survivors)} survived, "
           f"{len(results) - len(killed) - len(survivors)} other")
+    print(f"\n{'folder':16} {'mutants':>7} {'killed':>7}")
+    for folder in sorted({folder_of(r[1]) for r in results}):
+        mine = [r for r in results if folder_of(r[1]) == folder]
+        print(f"{folder:16} {len(mine):7} {sum(r[2].startswith('killed') for r in mine):7}")
+    print()
     for r in survivors:
         print("survivor:", r[0], r[1])
     # An entry that no longer applies means the code moved under the script.
