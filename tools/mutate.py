@@ -201,6 +201,9 @@ MUTATIONS = [
     ("qt-font-72dpi", "platform/qt/QtConvert.cpp", [("points * 96.0 / 72.0", "points * 72.0 / 72.0")], QT),
     ("qt-shown-past-nul", "platform/qt/QtConvert.cpp", [("ToQString(text.substr(0, text.find(u'\\0')))", "ToQString(text)")], QT),
     ("qt-lone-cr-kept", "platform/qt/QtConvert.cpp", [("    s.replace(QChar(u'\\r'), QChar(u'\\n'));\n", "")], QT),
+    # Equivalent: shapes are painted without smoothing and only the signs are
+    # smoothed, over opaque bodies, so no painted pixel has an alpha of 1..127;
+    # all 58 pictures come out pixel for pixel the same with the cut at 1.
     ("qt-alpha-cut-1", "platform/qt/PicturePainter.cpp", [("qAlpha(line[x]) < 128", "qAlpha(line[x]) < 1")], QT),
     ("qt-ink-inverted", "platform/qt/PicturePainter.cpp", [("return luma > 140 ? QColor(Qt::black) : QColor(Qt::white);", "return luma > 140 ? QColor(Qt::white) : QColor(Qt::black);")], QT),
     ("qt-underline-8", "platform/qt/PicturePainter.cpp", [("sign == QLatin1String(\"9\")", "sign == QLatin1String(\"8\")")], QT),
@@ -213,6 +216,9 @@ MUTATIONS = [
     ("qt-release-elsewhere", "platform/qt/ContainerWidgets.cpp", [("    if (HitTest(*peer, container.BoundControl(), event->position().toPoint()) != pressed) return;\n", "")], QT),
     ("qt-right-button-clicks", "platform/qt/ContainerWidgets.cpp", [("if (!peer || event->button() != Qt::LeftButton) return;", "if (!peer) return;")], QT),
     ("qt-enter-not-click", "platform/qt/ControlWidgets.cpp", [("event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter", "event->key() == Qt::Key_Return")], QT),
+    # Equivalent here: a QLineEdit given Enter only emits returnPressed and
+    # editingFinished, which nothing connects to, and leaves the event ignored;
+    # its parents ignore it too (the key filter sees keys of the focus widget only).
     ("qt-textbox-takes-enter", "platform/qt/ControlWidgets.cpp", [("if (character != 13) QLineEdit::keyPressEvent(event);", "QLineEdit::keyPressEvent(event);")], QT),
     ("qt-textbox-backspace-lost", "platform/qt/ControlWidgets.cpp", [("    if (key == 8) {\n        backspace();\n    } else if", "    if (key == 8) {\n    } else if")], QT),
     ("qt-option-disabled-in-group", "platform/qt/ControlWidgets.cpp", [("other->isVisible() && other->isEnabled()", "other->isVisible()")], QT),
@@ -233,6 +239,9 @@ MUTATIONS = [
     ("qt-menu-always-checkable", "platform/qt/MenuMirror.cpp", [("action->setCheckable(menu.Checked());", "action->setCheckable(true);")], QT),
     ("qt-menu-disabled-lost", "platform/qt/MenuMirror.cpp", [("    action->setEnabled(menu.Enabled());\n", "")], QT),
     ("qt-help-no-type-refused", "platform/qt/HelpOpener.cpp", [("    if (type.isEmpty()) return true;", "    if (type.isEmpty()) return false;")], QT),
+    # Equivalent with Qt's dispatchers: QTimerInfoList never activates a timer
+    # whose previous timeout is still being delivered, so the guard is a second
+    # line (platform_tests' TickIsNotReenteredWhileItsHandlerWaits passes without it).
     ("qt-tick-reentered", "platform/qt/QtPump.cpp", [("if (state->stopped || state->inTick) return;", "if (state->stopped) return;")], QT),
     ("qt-month-from-0", "platform/qt/QtPump.cpp", [("out.month = local.tm_mon + 1;", "out.month = local.tm_mon;")], QT),
 ]
