@@ -36,6 +36,8 @@ MUTATIONS = [
     ("eager-hand-le3", "game/Computer.cpp", [("return nearOn || t.HoldSu < 3 || chance;", "return nearOn || t.HoldSu <= 3 || chance;")], GAME),
     ("eager-short-circuit", "game/Computer.cpp", [("    const bool chance = GetRandom(m.Ctx().random, think - 1) != 0;\n    return nearOn || t.HoldSu < 3 || chance;", "    return nearOn || t.HoldSu < 3 || GetRandom(m.Ctx().random, think - 1) != 0;")], GAME),
     ("yama-bound-n", "game/Computer.cpp", [("GetRandom(ctx.random, t.ThinkYama - 1) == 0", "GetRandom(ctx.random, t.ThinkYama) == 0")], GAME),
+    # Equivalent with the three personalities: ThinkYama is 1 or 2, so GetRandom(0 or 1)
+    # is always 0 and the chance alone plays every playable drawn card.
     ("yama-ignores-near", "game/Computer.cpp", [("if (nearOn || chance) m.CompLeave(c);", "if (chance) m.CompLeave(c);")], GAME),
     ("yama-number-before-check", "game/Computer.cpp", [("    if (m.CheckLeave(c) != LeaveOk) return;\n", ""), ("    if (nearOn || chance) m.CompLeave(c);", "    if (m.CheckLeave(c) != LeaveOk) return;\n    if (nearOn || chance) m.CompLeave(c);")], GAME),
     ("drawn-not-counted", "game/Computer.cpp", [("    t.HoldSu = t.HoldSu + 1;\n    if (m.CheckLeave(c) != LeaveOk) return;", "    if (m.CheckLeave(c) != LeaveOk) return;")], GAME),
@@ -87,6 +89,8 @@ MUTATIONS = [
     ("think-slow-cell", "game/TurnEngine.cpp", [("if (think[0] == -1) {", "if (think[0] == 0) {")], GAME),
     ("end-stack-to-person", "game/TurnEngine.cpp", [("step([&] { GetDrawCard(g.GamePlayer); });", "step([&] { GetDrawCard(1); });")], GAME),
     ("end-no-redraw", "game/TurnEngine.cpp", [("            g.LeaveOn = 0;\n            step([&] { DisplayTable(); });", "            g.LeaveOn = 0;")], GAME),
+    # Equivalent: GetCard has already cleared LeaveOn when the stack is paid; the
+    # line only keeps the redraw safe should that change.
     ("end-keeps-leaveon", "game/TurnEngine.cpp", [("            g.LeaveOn = 0;\n            step([&] { DisplayTable(); });", "            step([&] { DisplayTable(); });")], GAME),
     ("auto-stack-of-two", "game/TurnEngine.cpp", [("        if (g.DrawRen != 0) {\n            step([&] { GetDrawCard(1); });", "        if (g.DrawRen > 1) {\n            step([&] { GetDrawCard(1); });")], GAME),
     ("person-drawn-not-counted", "game/PlayerMoves.cpp", [("    t.HoldSu = t.HoldSu + 1;\n    if (m.CheckLeave(c) == LeaveOk) {", "    if (m.CheckLeave(c) == LeaveOk) {")], GAME),
@@ -110,6 +114,8 @@ MUTATIONS = [
     # --- platform ---
     ("utf8-skip-two", "platform/Iconv.cpp", [("const std::size_t skip = std::min(step, inLeft);", "const std::size_t skip = std::min(step + 1, inLeft);")], PLATFORM),
     ("eof-on-full-read", "platform/BinaryFile.cpp", [("eof_ = done < buffer.size();", "eof_ = done <= buffer.size();")], PLATFORM + SETTINGS),
+    # Equivalent: position 0 is offset -1, which pread and pwrite refuse with the
+    # same EINVAL.
     ("position-zero-allowed", "platform/BinaryFile.cpp", [("if (position < 1) Fail(EINVAL, \"bad position\");", "if (position < 0) Fail(EINVAL, \"bad position\");")], PLATFORM),
     ("missed-ticks-pile-up", "platform/VirtualPump.cpp", [("timer.due = pump.now_ + timer.interval;", "timer.due = timer.due + timer.interval;")], PLATFORM),
     ("tick-reentered", "platform/VirtualPump.cpp", [("if (!timer->inTick) consider(timer->due, timer->seq, true, id);", "consider(timer->due, timer->seq, true, id);")], PLATFORM),
@@ -120,6 +126,48 @@ MUTATIONS = [
     ("insert-key", "platform/qt/KeyCodes.cpp", [("        case Qt::Key_Insert:\n            return 45;", "        case Qt::Key_Insert:\n            return 44;")], QT),
     ("qt-wake-empty", "platform/qt/QtPump.cpp", [("    for (const Frame& frame : loops_) frame.loop->quit();\n}", "}")], QT),
     ("username-no-nul-room", "platform/UserName.cpp", [("if (bytes.size() + 1 <= size) {", "if (bytes.size() <= size) {")], PLATFORM),
+    # --- data files: the judged open (shared folder), the whole-or-nothing writes ---
+    ('trust-every-link', 'platform/JudgedOpen.cpp', [('return link.st_uid == ::geteuid() || link.st_uid == folder.st_uid || link.st_uid == 0;', 'return true;')], ["platform_tests"]),
+    ('trust-not-folder-owner', 'platform/JudgedOpen.cpp', [('link.st_uid == ::geteuid() || link.st_uid == folder.st_uid || link.st_uid == 0', 'link.st_uid == ::geteuid() || link.st_uid == 0')], ["platform_tests"]),
+    ('trust-not-root', 'platform/JudgedOpen.cpp', [('link.st_uid == ::geteuid() || link.st_uid == folder.st_uid || link.st_uid == 0', 'link.st_uid == ::geteuid() || link.st_uid == folder.st_uid')], ["converter_tests", "platform_tests"]),
+    ('trust-not-self', 'platform/JudgedOpen.cpp', [('link.st_uid == ::geteuid() || link.st_uid == folder.st_uid || link.st_uid == 0', 'link.st_uid == folder.st_uid || link.st_uid == 0')], ["platform_tests"]),
+    ('second-name-allowed', 'platform/JudgedOpen.cpp', [('if (now.st_nlink > 1)', 'if (now.st_nlink > 2)')], ["converter_tests", "platform_tests"]),
+    # equivalent alone: the inode check sends a followed link back to the walk, which judges it; killed with the check gone too (final-follows-unchecked)
+    ('final-follows', 'platform/JudgedOpen.cpp', [('flags | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY', 'flags | O_CLOEXEC | O_NOCTTY')], ["platform_tests"]),
+    # equivalent alone: O_NOFOLLOW refuses a link, and kind and names are checked on the opened file; killed with O_NOFOLLOW gone too
+    ('final-not-compared', 'platform/JudgedOpen.cpp', [('if (now.st_dev != st.st_dev || now.st_ino != st.st_ino) return {};', '')], ["platform_tests"]),
+    ('final-follows-unchecked', 'platform/JudgedOpen.cpp', [('flags | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY', 'flags | O_CLOEXEC | O_NOCTTY'), ('if (now.st_dev != st.st_dev || now.st_ino != st.st_ino) return {};', '')], ["platform_tests"]),
+    ('fifo-kept-unchecked', 'platform/JudgedOpen.cpp', [('        RefuseIfNotRegular(now);\n', ''), ('if (now.st_dev != st.st_dev || now.st_ino != st.st_ino) return {};', '')], ["platform_tests"]),
+    ('eexist-reported', 'platform/JudgedOpen.cpp', [('if (errno == EEXIST) return {};', 'if (errno == EEXIST) Fail(errno, "open");')], ["platform_tests"]),
+    ('dangling-link-created', 'platform/JudgedOpen.cpp', [('if (links > 0 || !last)', 'if (!last)')], ["game_tests", "platform_tests"]),
+    ('no-link-limit', 'platform/JudgedOpen.cpp', [('if (++links > MaxLinks) Fail(ELOOP, "open");', '++links;')], ["platform_tests"]),
+    ('absolute-from-here', 'platform/JudgedOpen.cpp', [('                folder = Fd(::open("/", Folder));\n', '')], ["platform_tests"]),
+    ('target-appended', 'platform/JudgedOpen.cpp', [('names.insert(names.begin(), parts.begin(), parts.end());', 'names.insert(names.end(), parts.begin(), parts.end());')], ["platform_tests"]),
+    ('missing-link-is-error', 'platform/JudgedOpen.cpp', [('            if (!createMissing) return {Outcome::Missing, {}};\n', ''), ('                Fail(ENOENT, "open: a symbolic link to nothing stands in the data file\'s place");', '                Fail(ENOENT, "open: a symbolic link to nothing stands in the data file\'s place");\n            if (!createMissing) return {Outcome::Missing, {}};')], ["converter_tests"]),
+    ('created-exec-bits', 'platform/JudgedOpen.cpp', [('Stat(folder.Get()).st_mode & 0666', 'Stat(folder.Get()).st_mode & 0777')], ["converter_tests", "game_tests"]),
+    ('created-no-fchmod', 'platform/JudgedOpen.cpp', [('            ::fchmod(made.Get(), Stat(folder.Get()).st_mode & 0666);\n', '')], ["converter_tests", "game_tests"]),
+    # equivalent for the program: more opens give EAGAIN under a racer (23-328 of 3000 against 0-3), and every routine's retry rule opens again
+    ('one-turn', 'platform/JudgedOpen.cpp', [('for (int turn = 0; turn < 8; ++turn)', 'for (int turn = 0; turn < 1; ++turn)')], ["platform_tests"]),
+    # equivalent for what a test sees: the FIFO or device is opened without blocking and refused after the open; the look first spares a device its open
+    ('fifo-not-refused-first', 'platform/JudgedOpen.cpp', [('        RefuseIfNotRegular(st);\n        // The real open', '        // The real open')], ["game_tests", "platform_tests"]),
+    # equivalent alone: the inode check makes the opened file the regular file looked at; killed with that check gone too (fifo-kept-unchecked)
+    ('not-regular-after-open', 'platform/JudgedOpen.cpp', [('        RefuseIfNotRegular(now);\n', '')], ["platform_tests"]),
+    # equivalent: the next openat through a non-folder fails with ENOTDIR itself
+    ('dir-not-checked', 'platform/JudgedOpen.cpp', [('if (!S_ISDIR(st.st_mode)) Fail(ENOTDIR, "open");', '')], ["platform_tests"]),
+    ('foreign-no-refusal-kind', 'platform/JudgedOpen.cpp', [('                     Refusal::ForeignLink);', '                     Refusal::None);')], ["converter_tests", "platform_tests"]),
+    ('no-nonblock', 'platform/BinaryFile.cpp', [('(writable ? O_RDWR : O_RDONLY) | O_NONBLOCK;', '(writable ? O_RDWR : O_RDONLY);')], ["platform_tests"]),
+    # equivalent: O_NONBLOCK changes nothing for a regular file
+    ('nonblock-kept', 'platform/BinaryFile.cpp', [('    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);\n', '')], ["platform_tests"]),
+    ('shared-lock', 'platform/BinaryFile.cpp', [('::flock(fd, LOCK_EX | LOCK_NB)', '::flock(fd, LOCK_SH | LOCK_NB)')], ["game_tests", "platform_tests"]),
+    ('undo-no-cut', 'platform/BinaryFile.cpp', [('        while (::ftruncate(fd_, write.lengthBefore) != 0 && errno == EINTR) {\n        }\n', '')], ["game_tests", "platform_tests"]),
+    ('undo-no-restore', 'platform/BinaryFile.cpp', [('    PwriteAll(fd_, write.old.data(), write.old.size(), write.offset);\n}', '}')], ["game_tests", "platform_tests"]),
+    ('covered-one-short', 'platform/BinaryFile.cpp', [('std::clamp<off_t>(write.lengthBefore - write.offset, 0,', 'std::clamp<off_t>(write.lengthBefore - write.offset - 1, 0,')], ["game_tests", "platform_tests"]),
+    ('close-keeps-failed-writes', 'platform/BinaryFile.cpp', [('    if (err != 0) {\n        UndoAll();\n        Fail(err, "close");', '    if (err != 0) {\n        Fail(err, "close");')], ["game_tests", "platform_tests"]),
+    ('close-no-reapply', 'platform/BinaryFile.cpp', [('void BinaryFile::Reapply() {\n    if (writesInFile_) return;', 'void BinaryFile::Reapply() {\n    return;')], ["game_tests", "platform_tests"]),
+    ('discard-no-undo', 'platform/BinaryFile.cpp', [('void BinaryFile::Discard() noexcept {\n    if (fd_ < 0) return;\n    UndoAll();', 'void BinaryFile::Discard() noexcept {\n    if (fd_ < 0) return;')], ["converter_tests", "game_tests", "platform_tests"]),
+    # not reachable here: no file system of this machine fails a flush on demand (no device-mapper); the path after a failed flush is the injected close fault's, killed by close-keeps-failed-writes
+    ('flush-error-ignored', 'platform/BinaryFile.cpp', [('if (errno != EINVAL && errno != ENOSYS) err = errno;', 'if (errno != EINVAL && errno != ENOSYS) err = 0;')], ["platform_tests"]),
+    ('torn-write-kept', 'platform/BinaryFile.cpp', [('    if (err != 0) {\n        Undo(write);\n        Fail(err, "write");', '    if (err != 0) {\n        Fail(err, "write");')], ["game_tests", "platform_tests"]),
     # --- converter ---
     ("cv-busy-unnamed", "converter/FileFailure.cpp", [("        case EWOULDBLOCK:\n        case EBUSY:\n", "        case EWOULDBLOCK:\n")], CONVERTER),
     ("cv-eperm-unnamed", "converter/FileFailure.cpp", [("        case EACCES:\n        case EPERM:\n", "        case EACCES:\n")], CONVERTER),
