@@ -5,7 +5,7 @@
 #include "core/Helpers.h"
 #include "platform/NumberText.h"
 #include "game/ComputerChoices.h"
-#include "game/PlayerMovesTableCard.h"
+#include "game/TableCard.h"
 #include "game/frm_Main.h"
 
 namespace vek {

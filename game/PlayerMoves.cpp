@@ -1,4 +1,4 @@
-#include "game/PlayerMovesTableCard.h"
+#include "game/TableCard.h"
 #include "game/frm_Main.h"
 
 namespace vek {

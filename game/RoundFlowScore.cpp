@@ -1,4 +1,4 @@
-#include "game/RoundFlow.h"
+#include "game/Scoring.h"
 #include "game/frm_Main.h"
 
 namespace vek {

@@ -95,8 +95,8 @@ MUTATIONS = [
     ("auto-stack-of-two", "game/TurnEngine.cpp", [("        if (g.DrawRen != 0) {\n            step([&] { GetDrawCard(1); });", "        if (g.DrawRen > 1) {\n            step([&] { GetDrawCard(1); });")], GAME),
     ("person-drawn-not-counted", "game/PlayerMoves.cpp", [("    t.HoldSu = t.HoldSu + 1;\n    if (m.CheckLeave(c) == LeaveOk) {", "    if (m.CheckLeave(c) == LeaveOk) {")], GAME),
     ("card-click-unguarded", "game/PlayerMoves.cpp", [("    if (t.CardClick != 1) return;\n    // A place", "    // A place")], GAME),
-    ("stack-restarts", "game/PlayerMovesTableCard.cpp", [("? g.DrawRen + 1 : 0;", "? 1 : 0;")], GAME),
-    ("colordraw-one-victim", "game/PlayerMovesTableCard.cpp", [("        g.DrawRen = stack;\n        m.GetDrawCard(p);", "        m.GetDrawCard(p);")], GAME),
+    ("stack-restarts", "game/TableCard.cpp", [("? g.DrawRen + 1 : 0;", "? 1 : 0;")], GAME),
+    ("colordraw-one-victim", "game/TableCard.cpp", [("        g.DrawRen = stack;\n        m.GetDrawCard(p);", "        m.GetDrawCard(p);")], GAME),
     # --- scores ---
     ("best-tie-date-lt", "records/HiScoreRecord.cpp", [("return rowTen < ten || (rowTen == ten && rowYmd <= ymdText);", "return rowTen < ten || (rowTen == ten && rowYmd < ymdText);")], SCORES),
     ("worst-ge", "records/HiScoreRecord.cpp", [("return rowTen > ten || (rowTen == ten && rowYmd <= ymdText);", "return rowTen >= ten || (rowTen == ten && rowYmd <= ymdText);")], SCORES),

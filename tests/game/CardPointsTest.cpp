@@ -1,7 +1,7 @@
 // What each kind of card left in a hand costs at the end of a round, kind by kind.
 #include <gtest/gtest.h>
 
-#include "game/RoundFlow.h"
+#include "game/Scoring.h"
 
 namespace vek {
 namespace {

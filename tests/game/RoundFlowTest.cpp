@@ -4,7 +4,7 @@
 #include <functional>
 #include <set>
 
-#include "game/RoundFlow.h"
+#include "game/Scoring.h"
 #include "settings/frm_Draw.h"
 #include "tests/support/GameScript.h"
 

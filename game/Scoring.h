@@ -1,6 +1,6 @@
 #pragma once
-// What the round flow shares with its tests: the value of a card left in a
-// hand, and the points of a finished round.
+// The scoring of a round: the value of a card left in a hand, and the points
+// of a finished round. The round flow and its tests use them.
 #include <array>
 
 #include "core/GameRecord.h"
