@@ -178,6 +178,8 @@ void frm_Main::DefineLayout() {
         Label& text = lbl_MessAt(k);
         text.Move(texts[k].left, texts[k].top, 0, 0);
         text.SetAlignment(Alignment::Center);
+        // The label keeps its place; its text centres on the oval beneath it.
+        text.SetTextRoom(&oval);
         text.SetAutoSize(true);
         text.SetFont(WindowFont(11.25));
     }

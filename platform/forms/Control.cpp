@@ -133,6 +133,10 @@ void Label::SetWordWrap(bool v) {
     p_.wordWrap = v;
     Changed();
 }
+void Label::SetTextRoom(const Control* room) {
+    p_.textRoom = room;
+    Changed();
+}
 
 Image::Image(Form& form, std::string name, int index) : Control(form, ControlKind::Image, std::move(name), index) {}
 

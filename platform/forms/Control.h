@@ -111,6 +111,11 @@ public:
     void SetAutoSize(bool v);
     bool WordWrap() const { return p_.wordWrap; }
     void SetWordWrap(bool v);
+    // The control across whose width the caption is aligned and kept, on the
+    // label's own line: a balloon's text centred on its oval. The label's
+    // place and size stay its own. nullptr: the label itself.
+    const Control* TextRoom() const { return p_.textRoom; }
+    void SetTextRoom(const Control* room);
 
 private:
     struct Props {
@@ -123,6 +128,7 @@ private:
         Alignment alignment = Alignment::Left;
         bool autoSize = false;
         bool wordWrap = false;
+        const Control* textRoom = nullptr;
     } p_;
 };
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -36,6 +37,48 @@ int TextFlags(const forms::Label& label) {
 
 int BorderWidth(const forms::Label& label) { return label.Border() ? 1 : 0; }
 
+// Where a shape's outline runs: squares and circles keep to the middle of
+// their rectangle.
+QRectF OutlineRect(const forms::Shape& shape) {
+    QRectF rect = PixelRect(shape);
+    const forms::ShapeKind kind = shape.GetShape();
+    if (kind == forms::ShapeKind::Square || kind == forms::ShapeKind::Circle) {
+        const qreal side = std::min(rect.width(), rect.height());
+        rect = QRectF(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    }
+    return rect;
+}
+
+// Pixels from `left` to the right edge of the label's container: a frame's or
+// a picture box's width, or the client area the form was designed with.
+int RoomToTheRight(const forms::Label& label, int left) {
+    if (const forms::Control* container = label.Container()) return ToPixels(container->Width()) - left;
+    const int client = label.Owner().ClientWidth();
+    return client > 0 ? ToPixels(client) - left : kLargeExtent;
+}
+
+// The width a text line from `top` to `bottom` has inside `room`, with its
+// centre: inside an oval, the chord at whichever edge of the line lies farther
+// from the middle, less the outline and a small margin on either side.
+std::pair<int, double> RoomAcross(const forms::Control& room, int top, int bottom) {
+    constexpr double kMargin = 2;
+    if (room.Kind() != forms::ControlKind::Shape) {
+        const QRect rect = PixelRect(room);
+        return {rect.width(), rect.left() + rect.width() / 2.0};
+    }
+    const auto& shape = static_cast<const forms::Shape&>(room);
+    const QRectF rect = OutlineRect(shape);
+    const double halfWidth = rect.width() / 2 - 1;
+    const double halfHeight = rect.height() / 2 - 1;
+    double half = halfWidth;
+    const forms::ShapeKind kind = shape.GetShape();
+    if (kind == forms::ShapeKind::Oval || kind == forms::ShapeKind::Circle) {
+        const double dy = std::max(std::abs(top - rect.center().y()), std::abs(bottom - rect.center().y()));
+        half = dy < halfHeight ? halfWidth * std::sqrt(1 - (dy / halfHeight) * (dy / halfHeight)) : 0;
+    }
+    return {std::max(0, static_cast<int>(std::floor(2 * (half - kMargin)))), rect.center().x()};
+}
+
 const QPixmap* PixmapOf(QtFormPeer& peer, const forms::Image& image) {
     const forms::PictureStore& store = peer.GetForm().Env().Pictures();
     if (!store.Has(image.Picture())) return nullptr;
@@ -60,12 +103,11 @@ void PaintLabel(QPainter& painter, const forms::Label& label) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
     }
-    if (label.Caption().empty()) return;
-    const int border = BorderWidth(label);
-    painter.setFont(ToQFont(label.GetFont()));
+    const ShownCaption shown = CaptionOf(label);
+    if (shown.text.isEmpty()) return;
+    painter.setFont(shown.font);
     painter.setPen(label.Enabled() ? ToQColor(label.ForeColor()) : QColor(128, 128, 128));
-    painter.drawText(rect.adjusted(border, border, -border, -border), TextFlags(label),
-                     WithLineBreaks(label.Caption()));
+    painter.drawText(shown.area, shown.flags, shown.text);
 }
 
 void PaintImage(QPainter& painter, QtFormPeer& peer, const forms::Image& image) {
@@ -81,13 +123,9 @@ void PaintImage(QPainter& painter, QtFormPeer& peer, const forms::Image& image) 
 }
 
 void PaintShape(QPainter& painter, const forms::Shape& shape) {
-    QRectF rect = PixelRect(shape);
+    QRectF rect = OutlineRect(shape);
     if (rect.isEmpty()) return;
     const forms::ShapeKind kind = shape.GetShape();
-    if (kind == forms::ShapeKind::Square || kind == forms::ShapeKind::Circle) {
-        const qreal side = std::min(rect.width(), rect.height());
-        rect = QRectF(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
-    }
     // A one-pixel outline lies inside the shape's rectangle.
     rect.adjust(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(ToQColor(shape.BorderColor()), 1));
@@ -109,6 +147,32 @@ void PaintLine(QPainter& painter, const forms::Line& line) {
                      QPoint(ToPixels(line.X2()), ToPixels(line.Y2())));
 }
 }  // namespace
+
+ShownCaption CaptionOf(const forms::Label& label) {
+    ShownCaption shown;
+    shown.text = WithLineBreaks(label.Caption());
+    shown.flags = TextFlags(label);
+    const QFont font = ToQFont(label.GetFont());
+    const int border = BorderWidth(label);
+    const QRect inner = PixelRect(label).adjusted(border, border, -border, -border);
+    shown.area = inner;
+    shown.room = kLargeExtent;
+    if (!label.WordWrap()) {
+        if (const forms::Control* room = label.TextRoom()) {
+            const int lines = static_cast<int>(shown.text.count(u'\n')) + 1;
+            const int bottom = inner.top() + lines * QFontMetrics(font).height();
+            const auto [width, centre] = RoomAcross(*room, inner.top(), bottom);
+            shown.room = width;
+            shown.area = QRect(static_cast<int>(std::lround(centre - width / 2.0)), inner.top(), width,
+                               std::max(inner.height(), bottom - inner.top()));
+        } else {
+            shown.room = label.AutoSize() ? kLargeExtent : inner.width();
+        }
+        shown.room = std::min(shown.room, RoomToTheRight(label, shown.area.left()));
+    }
+    shown.font = shown.room < kLargeExtent ? FittedFont(font, shown.text, shown.room) : font;
+    return shown;
+}
 
 QRect PixelRect(const forms::Control& control) {
     return QRect(ToPixels(control.Left()), ToPixels(control.Top()), ToPixels(control.Width()),
@@ -156,9 +220,9 @@ forms::Control* HitTest(QtFormPeer& peer, const forms::Control* container, QPoin
 }
 
 QSize AutoSizeOf(const forms::Label& label) {
-    const QFont font = ToQFont(label.GetFont());
-    const QFontMetrics metrics(font);
-    const QString text = WithLineBreaks(label.Caption());
+    const ShownCaption shown = CaptionOf(label);
+    const QFontMetrics metrics(shown.font);
+    const QString& text = shown.text;
     const int border = 2 * BorderWidth(label);
     // A slanted face leans past its last advance.
     const int slant = label.GetFont().italic ? (metrics.height() + 5) / 6 : 0;

@@ -1,6 +1,9 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 
 namespace vek::qt {
@@ -27,6 +30,41 @@ QFont ToQFont(const forms::Font& font) {
     f.setBold(font.bold);
     f.setItalic(font.italic);
     return f;
+}
+
+int TextWidth(const QFont& font, const QString& text) {
+    // Glyphs sit at fractions of a pixel: a part of a pixel still needs the pixel.
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+        widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
+    }
+    return static_cast<int>(std::ceil(widest - 1e-6));
+}
+
+QFont FittedFont(const QFont& font, const QString& text, int room) {
+    constexpr int kNarrowest = 75;
+    const int width = TextWidth(font, text);
+    if (width <= room) return font;
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const int smallest = std::max(1, (2 * size + 2) / 3);
+    QFont fitted = font;
+    for (int px = size; px >= smallest; --px) {
+        fitted.setPixelSize(px);
+        fitted.setStretch(QFont::Unstretched);
+        const int full = TextWidth(fitted, text);
+        if (full <= room) return fitted;
+        // Advances shrink about in proportion to the stretch: start near the
+        // answer and step down, since glyph positions round to whole pixels.
+        int stretch = std::clamp(100 * std::max(room, 0) / std::max(full, 1) + 1, kNarrowest, 99);
+        for (; stretch >= kNarrowest; --stretch) {
+            fitted.setStretch(stretch);
+            if (TextWidth(fitted, text) <= room) return fitted;
+        }
+    }
+    fitted.setStretch(kNarrowest);
+    return fitted;
 }
 
 void SetUpFonts() {

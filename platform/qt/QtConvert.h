@@ -30,6 +30,17 @@ QString WithLineBreaks(std::u16string_view text);
 // pixel sizes (9 pt = 12 px, 11.25 pt = 15 px) that fit the twip layout on any screen.
 QFont ToQFont(const forms::Font& font);
 
+// The face to draw `text` in when it must keep within `room` pixels: `font`
+// itself when the text fits, else the same face condensed (down to 75 %), and
+// only when that is not enough, smaller as well (down to two thirds of its
+// size). Trailing blanks show nothing and need no room. A text too wide even
+// then gets the smallest of these.
+QFont FittedFont(const QFont& font, const QString& text, int room);
+
+// The advance of the widest line of `text` in `font` in whole pixels, rounded
+// up, trailing blanks left out.
+int TextWidth(const QFont& font, const QString& text);
+
 // Maps the fonts the forms name onto faces installed here and makes the
 // toolkit's own default a face with Japanese glyphs. Needs the application object.
 void SetUpFonts();
