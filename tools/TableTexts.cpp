@@ -2,14 +2,18 @@
 // balloons at each of the four places, shown by DisplayMess itself, and the
 // Draw label of each Draw setting, shown by DisplayDrawSu. Every picture is the
 // table's whole client area; texts.png puts the balloons and the Draw label
-// side by side at twice their size.
+// side by side at twice their size, and sizes.txt gives each text's width in
+// the font it is drawn in against the room it has.
 //
 // Usage: TableTexts OUTPUT_FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -38,6 +42,20 @@ bool Save(const QImage& image, const QString& folder, const QString& name) {
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+// One line of sizes.txt: the text, where it stands, its font and its width against its room.
+QString SizeLine(const vek::forms::Label& label, const QString& where) {
+    const vek::qt::ShownCaption shown = vek::qt::CaptionOf(label);
+    const int stretch = shown.font.stretch() == 0 ? 100 : shown.font.stretch();
+    const int width = static_cast<int>(std::ceil(QFontMetricsF(shown.font).horizontalAdvance(shown.text)));
+    return QStringLiteral("%1\t%2\t%3 px\t%4 %\t%5 of %6 px\t%7\n")
+        .arg(shown.text, where)
+        .arg(shown.font.pixelSize())
+        .arg(stretch)
+        .arg(width)
+        .arg(shown.room)
+        .arg(width <= shown.room ? QStringLiteral("fits") : QStringLiteral("TOO WIDE"));
 }
 
 }  // namespace
@@ -93,11 +111,15 @@ int main(int argc, char** argv) {
         QImage sheet(drawColumn + 2 * corner.width() + Gap, Gap + 8 * (2 * crop.height() + Gap), QImage::Format_RGB32);
         sheet.fill(QColor(64, 64, 64));
         QPainter paint(&sheet);
+        QString sizes = QStringLiteral("text\tplace\tsize\tstretch\twidth\n");
         for (int mno = vek::MessDraw; mno <= vek::MessErr; ++mno) {
             for (int place = 0; place < 4; ++place) {
                 QImage shot;
                 // The grab runs inside the balloon's wait, while it shows.
-                QTimer::singleShot(60, [&] { shot = Grab(table); });
+                QTimer::singleShot(60, [&] {
+                    shot = Grab(table);
+                    sizes += SizeLine(table.lbl_MessAt(place), QString::fromLatin1(PlaceNames[place]));
+                });
                 table.DisplayMess(place + 1, mno);
                 if (shot.isNull()) {
                     std::fprintf(stderr, "TableTexts: balloon %d at the %s place was not seen\n", mno, PlaceNames[place]);
@@ -117,6 +139,7 @@ int main(int argc, char** argv) {
             table.DisplayDrawSu();
             QApplication::processEvents();
             const QImage shot = Grab(table);
+            sizes += SizeLine(table.lbl_Draw, QStringLiteral("Draw"));
             ok &= Save(shot, out, QStringLiteral("draw-%1.png").arg(set + 1));
             // The label's corner of the table, to the window's right edge.
             paint.drawImage(QRect(QPoint(drawColumn, Gap + set * (2 * corner.height() + Gap)), 2 * corner),
@@ -124,6 +147,14 @@ int main(int argc, char** argv) {
         }
         paint.end();
         ok &= Save(sheet, out, QStringLiteral("texts.png"));
+        QFile list(QDir(out).filePath(QStringLiteral("sizes.txt")));
+        if (list.open(QIODevice::WriteOnly | QIODevice::Truncate) && list.write(sizes.toUtf8()) >= 0) {
+            std::printf("%s\n", qPrintable(list.fileName()));
+        } else {
+            std::fprintf(stderr, "TableTexts: cannot write %s\n", qPrintable(list.fileName()));
+            ok = false;
+        }
+        ok &= !sizes.contains(QStringLiteral("TOO WIDE"));
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

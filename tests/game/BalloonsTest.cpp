@@ -168,5 +168,34 @@ TEST(Balloons, AllSwitchesOffCostNoTime) {
     EXPECT_EQ(t.h.pump.Monotonic(), start);
 }
 
+TEST(Balloons, EachTextKeepsItsPlaceAndCentresOnItsOwnOval) {
+    struct PlaceCase {
+        int left, top;  // of the label, twips
+        int ovalLeft, ovalTop, ovalWidth;
+    };
+    const PlaceCase places[4] = {{3720, 3960, 3240, 3600, 1692},
+                                 {960, 2400, 600, 2040, 1572},
+                                 {3720, 1320, 3240, 960, 1692},
+                                 {5640, 2400, 5160, 2040, 1692}};
+    Table t;
+    for (int k = 0; k < 4; ++k) {
+        forms::Label& text = t.m.lbl_MessAt(k);
+        const forms::Shape& oval = t.m.shp_Mess(k);
+        EXPECT_EQ(text.Left(), places[k].left) << k;
+        EXPECT_EQ(text.Top(), places[k].top) << k;
+        EXPECT_EQ(oval.Left(), places[k].ovalLeft) << k;
+        EXPECT_EQ(oval.Top(), places[k].ovalTop) << k;
+        EXPECT_EQ(oval.Width(), places[k].ovalWidth) << k;
+        EXPECT_EQ(oval.Height(), 972) << k;
+        EXPECT_EQ(text.GetAlignment(), forms::Alignment::Center) << k;
+        EXPECT_TRUE(text.AutoSize()) << k;
+        EXPECT_EQ(text.TextRoom(), &oval) << k;
+    }
+    // Showing a balloon moves nothing.
+    t.m.DisplayMess(3, MessErr);
+    EXPECT_EQ(t.m.lbl_Mess2.Left(), 3720);
+    EXPECT_EQ(t.m.lbl_Mess2.Top(), 1320);
+}
+
 }  // namespace
 }  // namespace vek

@@ -64,6 +64,7 @@ protected:
         inkBase = without;
         return ink;
     }
+    void ExpectWholeInside(const QRect& ink, int width, const QRect& oval) const;
 
     bool app = (EnsureApplication(), true);
     testing::TempFolder folder;
@@ -103,6 +104,25 @@ const char16_t* const BalloonTexts[8] = {
     u"おみま～い!!", u"あと１枚!!",   u"あがり!!",     u"ちがいまっせ!!",
 };
 
+// All of the text shows (`width` is its ink in the font it is drawn in),
+// every pixel of it inside the oval's outline, centred on the oval.
+void TableOnQt::ExpectWholeInside(const QRect& ink, int width, const QRect& oval) const {
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.width(), width - 1);
+    const double cx = oval.left() + oval.width() / 2.0;
+    const double cy = oval.top() + oval.height() / 2.0;
+    const double a = oval.width() / 2.0 - 1, b = oval.height() / 2.0 - 1;
+    int outside = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            if (inkImage.pixel(x, y) == inkBase.pixel(x, y)) continue;
+            const double dx = (x + 0.5 - cx) / a, dy = (y + 0.5 - cy) / b;
+            outside += dx * dx + dy * dy > 1;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_NEAR(ink.left() + ink.width() / 2.0, cx, 2.0) << "ink " << ink.left() << ".." << ink.right();
+}
+
 class BalloonOnQt : public TableOnQt, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
 TEST_P(BalloonOnQt, TextIsWholeInsideItsOvalAndCentredOnIt) {
@@ -129,21 +149,22 @@ TEST_P(BalloonOnQt, TextIsWholeInsideItsOvalAndCentredOnIt) {
     EXPECT_GE(forms::ToPixels(label.Width()), metrics.tightBoundingRect(text).width());
 
     // The pixels: all of the text shows, inside the outline, centred on the oval.
-    ASSERT_FALSE(ink.isEmpty());
-    EXPECT_GE(ink.width(), metrics.tightBoundingRect(text).width() - 1);
-    const double cx = place.oval.left() + place.oval.width() / 2.0;
-    const double cy = place.oval.top() + place.oval.height() / 2.0;
-    const double a = place.oval.width() / 2.0 - 1, b = place.oval.height() / 2.0 - 1;
-    int outside = 0;
-    for (int y = ink.top(); y <= ink.bottom(); ++y)
-        for (int x = ink.left(); x <= ink.right(); ++x) {
-            if (inkImage.pixel(x, y) == inkBase.pixel(x, y)) continue;
-            const double dx = (x + 0.5 - cx) / a, dy = (y + 0.5 - cy) / b;
-            outside += dx * dx + dy * dy > 1;
-        }
-    EXPECT_EQ(outside, 0);
-    const double inkCentre = ink.left() + ink.width() / 2.0;
-    EXPECT_NEAR(inkCentre, cx, 2.0) << "ink " << ink.left() << ".." << ink.right();
+    ExpectWholeInside(ink, metrics.tightBoundingRect(text).width(), place.oval);
+}
+
+TEST_F(TableOnQt, ATextWiderThanItsOvalIsDrawnNarrowerAndStaysInside) {
+    const Place& place = Places[1];  // the narrowest oval
+    const std::u16string caption = u"ちがいまっせ!!ちがいまっせ!!";
+    table->shp_Mess1.SetVisible(true);
+    table->lbl_Mess1.SetCaption(caption);
+    const QRect ink = Ink(table->lbl_Mess1);
+    EXPECT_EQ(table->lbl_Mess1.Left(), place.labelLeft);
+
+    const QString text = ToQString(caption);
+    const QFont font = CaptionOf(table->lbl_Mess1).font;
+    EXPECT_LT(font.pixelSize(), 15);
+    EXPECT_LE(std::ceil(QFontMetricsF(font).horizontalAdvance(text)), place.room);
+    ExpectWholeInside(ink, QFontMetrics(font).tightBoundingRect(text).width(), place.oval);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTextAtEveryPlace, BalloonOnQt,
@@ -184,8 +205,9 @@ TEST_P(DrawLabelOnQt, TextIsWholeBeforeTheWindowsRightEdge) {
     EXPECT_LE(std::ceil(QFontMetricsF(font).horizontalAdvance(text)), 110);
     EXPECT_LE(label.Left() + label.Width(), 7650);
 
+    // It ends before the window's last column: a text cut off there would fill it.
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_LE(ink.right(), 509);
+    EXPECT_LE(ink.right(), 508);
     EXPECT_GE(ink.left(), 400);
     // Nothing of it is cut off at the edge.
     EXPECT_GE(ink.width(), metrics.tightBoundingRect(text).width() - 1);
