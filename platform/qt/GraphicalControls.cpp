@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
@@ -170,7 +171,9 @@ ShownCaption CaptionOf(const forms::Label& label) {
         }
         shown.room = std::min(shown.room, RoomToTheRight(label, shown.area.left()));
     }
-    shown.font = shown.room < kLargeExtent ? FittedFont(font, shown.text, shown.room) : font;
+    // A label that starts beyond its container's edge shows nothing to fit.
+    const bool bounded = shown.room > 0 && shown.room < kLargeExtent;
+    shown.font = bounded ? FittedFont(font, shown.text, shown.room) : font;
     return shown;
 }
 
