@@ -57,4 +57,13 @@ void FormWindow::changeEvent(QEvent* event) {
     }
 }
 
+bool FormWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Made before it maps, with the hints Qt derives from our flags: ours replace them.
+    if (event->type() == QEvent::WinIdChange) {
+        if (QtFormPeer* peer = Peer()) peer->WriteFrameHints();
+    }
+    return handled;
+}
+
 }  // namespace vek::qt

@@ -20,6 +20,7 @@
 #include "platform/qt/PicturePainter.h"
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormPeer.h"
+#include "platform/qt/WindowFrame.h"
 
 namespace vek::qt {
 
@@ -86,9 +87,14 @@ std::unique_ptr<forms::FormPeer> QtBackend::CreatePeer(forms::Form& form) {
 }
 
 int QtBackend::MessageBox(const forms::MessageBoxRequest& request) {
+    // A box belongs to the window it follows only when that window is on the
+    // screen. Before the program's first window shows (an error at start-up)
+    // it is an ordinary window of its own, which the taskbar lists, and not a
+    // dialog of Qt's hidden leader window.
     QWidget* parent = nullptr;
     if (request.owner) {
-        if (auto* peer = dynamic_cast<QtFormPeer*>(request.owner->Peer())) parent = peer->Window();
+        if (auto* peer = dynamic_cast<QtFormPeer*>(request.owner->Peer()))
+            if (peer->Window()->isVisible()) parent = peer->Window();
     }
     QString title = ToQString(request.title);
     if (title.isEmpty()) title = QGuiApplication::applicationDisplayName();
@@ -97,6 +103,10 @@ int QtBackend::MessageBox(const forms::MessageBoxRequest& request) {
     // Some desktop themes put an icon on every dialog button; a message box's OK carries only its text.
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) ok->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
+    const FrameParts parts = MessageBoxParts();
+    box.setWindowFlags(WindowFlagsFor(parts, parent != nullptr));
+    box.winId();
+    WriteMotifHints(box, parts);
     box.exec();
     // As a closing dialog does: the keyboard goes back to the owner, which some
     // window managers would leave without it.

@@ -14,6 +14,7 @@
 #include "platform/qt/GraphicalControls.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/WindowFrame.h"
 
 namespace vek::qt {
 
@@ -377,8 +378,10 @@ void QtFormPeer::Show(bool modal) {
         // and names that owner. The type is set before the native window is made.
         // A modal window without an owner (Recmig32's only window) stays an
         // ordinary window, so that the taskbar and window switching list it.
+        // An owner that is not on the screen (loaded, never shown) is none.
         forms::Form* owner = form_.Env().ActiveForm();
         auto* ownerPeer = owner && owner != &form_ ? dynamic_cast<QtFormPeer*>(owner->Peer()) : nullptr;
+        if (ownerPeer && !ownerPeer->window_->isVisible()) ownerPeer = nullptr;
         dialog_ = ownerPeer != nullptr;
         ApplyFlags();
         window_->winId();
@@ -388,6 +391,9 @@ void QtFormPeer::Show(bool modal) {
                 window_->windowHandle()->setTransientParent(ownerPeer->window_->windowHandle());
         }
     }
+    // The window manager reads the frame's hints when the window maps: the
+    // native window is made now, and its hints written, before it shows.
+    window_->winId();
     // A window that shows anew comes up on top by itself.
     const bool wasVisible = window_->isVisible();
     switch (form_.GetWindowState()) {
@@ -426,20 +432,18 @@ void QtFormPeer::CloseRequested() { form_.Unload(); }
 bool QtFormPeer::Fixed() const { return form_.GetBorderStyle() != forms::BorderStyle::Sizable; }
 
 void QtFormPeer::ApplyFlags() {
-    const Qt::WindowFlags type = dialog_ ? Qt::Dialog : Qt::Window;
-    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (form_.GetBorderStyle() == forms::BorderStyle::None) flags = type | Qt::FramelessWindowHint;
-    if (form_.ControlBox() && form_.GetBorderStyle() != forms::BorderStyle::None) {
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (form_.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
-        if (form_.MaxButton() && !Fixed()) flags |= Qt::WindowMaximizeButtonHint;
-    }
+    const FrameParts parts = FramePartsOf(form_);
+    const Qt::WindowFlags flags = WindowFlagsFor(parts, dialog_);
     if (flags == flagsApplied_) return;
     flagsApplied_ = flags;
     const bool visible = window_->isVisible();
     window_->setWindowFlags(flags);
+    // Qt has written its own hints on a native window it kept: ours go over them.
+    WriteFrameHints();
     if (visible) window_->show();
 }
+
+void QtFormPeer::WriteFrameHints() { WriteMotifHints(*window_, FramePartsOf(form_)); }
 
 void QtFormPeer::ApplyState() {
     const forms::WindowState state = form_.GetWindowState();

@@ -49,6 +49,8 @@ public:
     void WindowPlaced();
     void WindowStateChanged();
     void ClientResized();
+    // The window has a new native window: it gets the frame's hints.
+    void WriteFrameHints();
 
 private:
     struct Entry {
