@@ -9,6 +9,13 @@
 #   The window managers default to openbox xfwm4 metacity.
 # Installs what is missing with apt-get (root or sudo).
 # Fails when a window's _MOTIF_WM_HINTS are not those its form gives.
+#
+# What the window managers make of the hints differs: metacity grants exactly
+# the functions asked for; xfwm4 draws only the buttons asked for but lists
+# _NET_WM_ACTION_CLOSE for every window and adds its shade button; openbox 3.6
+# reads from the hints only whether there is a title bar and whether the
+# window moves and resizes, and draws minimise, maximise and close on every
+# titled window whatever they say.
 set -euo pipefail
 
 out=${1:?usage: $0 OUTPUT_FOLDER [BUILD_FOLDER [WM...]]}
@@ -17,7 +24,7 @@ build=${2:-$here/../build}
 shift $(($# >= 2 ? 2 : 1))
 wms=("$@")
 [ ${#wms[@]} -gt 0 ] || wms=(openbox xfwm4 metacity)
-"$here/install-missing.sh" xvfb imagemagick xdotool x11-utils dbus util-linux "${wms[@]}"
+"$here/install-missing.sh" xvfb imagemagick xdotool x11-utils dbus-daemon "${wms[@]}"
 for tool in Xvfb import xdotool xwininfo xprop dbus-run-session flock "${wms[@]}"; do
     command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
