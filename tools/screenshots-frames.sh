@@ -2,20 +2,26 @@
 # The title bars of every window of both programs under real window managers
 # (openbox, xfwm4, metacity), with what each window asks for and what the
 # window manager grants: _MOTIF_WM_HINTS, _NET_WM_ALLOWED_ACTIONS,
-# _NET_WM_WINDOW_TYPE and WM_TRANSIENT_FOR, written to OUTPUT/frames-WM.txt.
+# _NET_WM_WINDOW_TYPE, WM_TRANSIENT_FOR, _NET_WM_STATE and whether the window
+# has the keyboard, written to OUTPUT/frames-WM.txt.
 # A picture per window and window manager: OUTPUT/frames-WM-WINDOW.png.
 #
 # Usage: tools/screenshots-frames.sh OUTPUT_FOLDER [BUILD_FOLDER [WM...]]
 #   The window managers default to openbox xfwm4 metacity.
 # Installs what is missing with apt-get (root or sudo).
-# Fails when a window's _MOTIF_WM_HINTS are not those its form gives.
+# Fails when a window's _MOTIF_WM_HINTS or _NET_WM_WINDOW_TYPE are not those
+# its form gives: a dialog of a shown window, or a normal window of its own.
 #
 # What the window managers make of the hints differs: metacity grants exactly
 # the functions asked for; xfwm4 draws only the buttons asked for but lists
 # _NET_WM_ACTION_CLOSE for every window and adds its shade button; openbox 3.6
 # reads from the hints only whether there is a title bar and whether the
 # window moves and resizes, and draws minimise, maximise and close on every
-# titled window whatever they say.
+# titled window whatever they say. There a fixed-size window loses the
+# maximise action (its button stays and does nothing), while minimise on a
+# dialog iconifies it with the table. No window type that keeps a dialog's
+# title bar changes that: a utility window keeps minimise too; a toolbar loses
+# it, but metacity then draws no title bar and xfwm4 no close box.
 set -euo pipefail
 
 out=${1:?usage: $0 OUTPUT_FOLDER [BUILD_FOLDER [WM...]]}
@@ -49,6 +55,10 @@ trap cleanup EXIT
 no_box="0x3, 0x4, 0xa, 0x0, 0x0"      # no control box: title only
 close_box="0x3, 0x24, 0x1a, 0x0, 0x0"  # system menu and close box
 main_frame="0x3, 0x3e, 0x7e, 0x0, 0x0" # sizable, every button
+# A dialog of a shown window, kept above it; a window of its own keeps its
+# taskbar entry.
+dialog="_NET_WM_WINDOW_TYPE_DIALOG, _NET_WM_WINDOW_TYPE_NORMAL"
+normal="_NET_WM_WINDOW_TYPE_NORMAL"
 failures=0
 
 app_pid=
@@ -91,13 +101,23 @@ frame_of() {
     echo "$1"
 }
 
-# Records window $1 as $2 under the current window manager, expecting hints $3.
+# Records window $1 as $2 under the current window manager, expecting hints $3
+# and window type $4.
 record() {
-    local w=$1 name=$2 expected=$3 hints
+    local w=$1 name=$2 expected=$3 expected_type=$4 hints type active
     sleep 1  # let the window manager frame it and the program paint
     {
         echo "== $name ($(xprop -id "$w" WM_NAME | sed 's/^WM_NAME([^)]*) = //'))"
-        xprop -id "$w" _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR 2>&1
+        xprop -id "$w" _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR \
+            _NET_WM_STATE 2>&1
+        # Whether the window manager gave it the keyboard.
+        # xfwm4 writes a second window after it: the first one counts.
+        active=$(xprop -root _NET_ACTIVE_WINDOW | sed 's/^.*# //;s/,.*//')
+        if [ "$(printf '%d' "$active" 2>/dev/null)" = "$w" ]; then
+            echo "active: yes"
+        else
+            echo "active: no ($active)"
+        fi
         echo
     } >>"$log"
     import -window "$(frame_of "$w")" "$out/frames-$wm-$name.png"
@@ -107,10 +127,15 @@ record() {
         echo "$wm, $name: _MOTIF_WM_HINTS $hints, not $expected" | tee -a "$log" >&2
         failures=$((failures + 1))
     fi
+    type=$(xprop -id "$w" _NET_WM_WINDOW_TYPE | sed 's/^.* = //')
+    if [ "$type" != "$expected_type" ]; then
+        echo "$wm, $name: _NET_WM_WINDOW_TYPE $type, not $expected_type" | tee -a "$log" >&2
+        failures=$((failures + 1))
+    fi
 }
 
 # Vek32 past its name dialog, then $1 (xdotool keys) opens a window called $2.
-vek_window() {  # keys title name expected
+vek_window() {  # keys title name expected-hints
     start_app Vek32
     window_named "What's your name" >/dev/null
     sleep 0.5
@@ -119,7 +144,7 @@ vek_window() {  # keys title name expected
     sleep 0.5
     # shellcheck disable=SC2086 # a key a word
     xdotool key $1
-    record "$(window_named "$2")" "$3" "$4"
+    record "$(window_named "$2")" "$3" "$4" "$dialog"
     stop_app
 }
 
@@ -146,10 +171,10 @@ for wm in "${wms[@]}"; do
     echo "window manager: $wm ($("$wm" --version 2>/dev/null | head -1 || true))" >>"$log"
 
     start_app Vek32
-    record "$(window_named "What's your name")" name "$no_box"
+    record "$(window_named "What's your name")" name "$no_box" "$dialog"
     xdotool key Return space
     table=$(window_named '^Vek')
-    record "$table" table "$main_frame"
+    record "$table" table "$main_frame" "$normal"
     # F1 without a help file: a message box that follows the shown table.
     xdotool key F1
     box=
@@ -159,7 +184,7 @@ for wm in "${wms[@]}"; do
         sleep 0.1
     done
     [ -n "$box" ] || { echo "no message box after F1" >&2; exit 1; }
-    record "$box" message-after-table "$close_box"
+    record "$box" message-after-table "$close_box" "$dialog"
     stop_app
 
     vek_window F2 "Ｄｒａｗの設定" draw "$no_box"
@@ -171,7 +196,7 @@ for wm in "${wms[@]}"; do
     vek_window "alt+i h" "ハイスコア" high-score "$close_box"
 
     start_app Recmig32
-    record "$(window_named "データコンバート")" recmig "$no_box"
+    record "$(window_named "データコンバート")" recmig "$no_box" "$normal"
     stop_app
     # vek.dat held by another program: the error box comes before any window.
     held=$(mktemp -d -p "$work")
@@ -181,7 +206,7 @@ for wm in "${wms[@]}"; do
     pids+=("$holder")
     sleep 0.3
     start_app Recmig32 "$held"
-    record "$(window_named "^Recmig32$")" recmig-startup-error "$close_box"
+    record "$(window_named "^Recmig32$")" recmig-startup-error "$close_box" "$normal"
     stop_app
     kill "$holder" 2>/dev/null || true
 
@@ -189,4 +214,4 @@ for wm in "${wms[@]}"; do
     wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
     echo "$log"
 done
-[ "$failures" -eq 0 ] || { echo "$failures windows with other hints than their forms give" >&2; exit 1; }
+[ "$failures" -eq 0 ] || { echo "$failures windows with other hints or types than their forms give" >&2; exit 1; }
