@@ -6,7 +6,7 @@ mode=${1:-run}
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEK_BUILD_DIR:-$here/build}
 
-"$here/tools/install-missing.sh" cmake make g++ qt6-base-dev libgl-dev libgtest-dev fonts-ipafont-gothic
+"$here/tools/install-missing.sh" cmake make g++ qt6-base-dev libgl-dev libxcb1-dev libgtest-dev fonts-ipafont-gothic
 
 jobs=$(nproc 2>/dev/null || echo 4)
 case "$mode" in
