@@ -30,8 +30,9 @@ ButtonWidget::ButtonWidget(QWidget* parent) : QPushButton(parent) {
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent* event) {
+    // The keypad's Enter comes with the keypad modifier; it is Enter all the same.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
         click();
         return;

@@ -62,10 +62,11 @@ protected:
     WidgetKeysTest() : env(pump, backend) {}
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    void Key(QWidget* target, int key, const QString& text = QString()) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, 0, 0, 0, text, false, 1, &keyboard);
+    void Key(QWidget* target, int key, const QString& text = QString(),
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, 0, 0, 0, text, false, 1, &keyboard);
         QCoreApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, 0, 0, 0, text, false, 1, &keyboard);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, 0, 0, 0, text, false, 1, &keyboard);
         QCoreApplication::sendEvent(target, &release);
     }
 
@@ -82,7 +83,12 @@ TEST_F(WidgetKeysTest, ReturnAndEnterPressTheFocusedButton) {
     QWidget* button = PeerOf(form).WidgetOf(&form.cmd);
     Key(button, Qt::Key_Return, "\r");
     Key(button, Qt::Key_Enter, "\r");
-    EXPECT_EQ(form.clicks, 2);
+    // The keypad's Enter, as a real keyboard sends it.
+    Key(button, Qt::Key_Enter, "\r", Qt::KeypadModifier);
+    EXPECT_EQ(form.clicks, 3);
+    // With Shift or Ctrl it is no press of the button.
+    Key(button, Qt::Key_Return, "\r", Qt::ControlModifier);
+    EXPECT_EQ(form.clicks, 3);
     form.Unload();
 }
 
