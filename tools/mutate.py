@@ -165,8 +165,9 @@ MUTATIONS = [
     ('close-keeps-failed-writes', 'platform/BinaryFile.cpp', [('    if (err != 0) {\n        UndoAll();\n        Fail(err, "close");', '    if (err != 0) {\n        Fail(err, "close");')], ["game_tests", "platform_tests"]),
     ('close-no-reapply', 'platform/BinaryFile.cpp', [('void BinaryFile::Reapply() {\n    if (writesInFile_) return;', 'void BinaryFile::Reapply() {\n    return;')], ["game_tests", "platform_tests"]),
     ('discard-no-undo', 'platform/BinaryFile.cpp', [('void BinaryFile::Discard() noexcept {\n    if (fd_ < 0) return;\n    UndoAll();', 'void BinaryFile::Discard() noexcept {\n    if (fd_ < 0) return;')], ["converter_tests", "game_tests", "platform_tests"]),
-    # not reachable here: no file system of this machine fails a flush on demand (no device-mapper); the path after a failed flush is the injected close fault's, killed by close-keeps-failed-writes
     ('flush-error-ignored', 'platform/BinaryFile.cpp', [('if (errno != EINVAL && errno != ENOSYS) err = errno;', 'if (errno != EINVAL && errno != ENOSYS) err = 0;')], ["platform_tests"]),
+    ('flush-einval-reported', 'platform/BinaryFile.cpp', [('if (errno != EINVAL && errno != ENOSYS) err = errno;', 'if (errno != ENOSYS) err = errno;')], ["platform_tests"]),
+    ('flush-unwritten', 'platform/BinaryFile.cpp', [('!writes_.empty() && ::fdatasync(fd_) != 0', '::fdatasync(fd_) != 0')], ["platform_tests"]),
     ('torn-write-kept', 'platform/BinaryFile.cpp', [('    if (err != 0) {\n        Undo(write);\n        Fail(err, "write");', '    if (err != 0) {\n        Fail(err, "write");')], ["game_tests", "platform_tests"]),
     # --- converter ---
     ("cv-busy-unnamed", "converter/FileFailure.cpp", [("        case EWOULDBLOCK:\n        case EBUSY:\n", "        case EWOULDBLOCK:\n")], CONVERTER),
