@@ -148,7 +148,6 @@ MUTATIONS = [
     ('created-no-fchmod', 'platform/JudgedOpen.cpp', [('            ::fchmod(made.Get(), Stat(folder.Get()).st_mode & 0666);\n', '')], ["converter_tests", "game_tests"]),
     # equivalent for the program: more opens give EAGAIN under a racer (23-328 of 3000 against 0-3), and every routine's retry rule opens again
     ('one-turn', 'platform/JudgedOpen.cpp', [('for (int turn = 0; turn < 8; ++turn)', 'for (int turn = 0; turn < 1; ++turn)')], ["platform_tests"]),
-    # equivalent for what a test sees: the FIFO or device is opened without blocking and refused after the open; the look first spares a device its open
     ('fifo-not-refused-first', 'platform/JudgedOpen.cpp', [('        RefuseIfNotRegular(st);\n        // The real open', '        // The real open')], ["game_tests", "platform_tests"]),
     # equivalent alone: the inode check makes the opened file the regular file looked at; killed with that check gone too (fifo-kept-unchecked)
     ('not-regular-after-open', 'platform/JudgedOpen.cpp', [('        RefuseIfNotRegular(now);\n', '')], ["platform_tests"]),

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <vector>
@@ -401,6 +405,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + ModeName(std::get<1>(info.param));
     });
+
+// A FIFO or device in a data file's place is refused by its look alone:
+// opening it at all could wake a FIFO's reader or start a device. The kernel
+// tells every real open of the node (O_PATH looks are not opens).
+TEST_F(BinaryFileTest, AFifoOrDeviceInTheFilesPlaceIsNeverOpened) {
+    struct NodeCase {
+        const char* name;
+        mode_t kind;
+    };
+    for (const NodeCase& node : {NodeCase{"Fifo", S_IFIFO}, NodeCase{"Device", S_IFCHR}}) {
+        SCOPED_TRACE(node.name);
+        std::filesystem::remove(file);
+        // A private node (the C library's null device) that no other program opens.
+        if (::mknod(file.c_str(), node.kind | 0666, node.kind == S_IFCHR ? ::makedev(1, 3) : 0) != 0) {
+            ASSERT_EQ(node.kind, S_IFCHR) << "mkfifo: " << std::strerror(errno);
+            continue;  // making a device needs root
+        }
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, file.c_str(), IN_OPEN), 0);
+        for (const OpenMode mode : {OpenMode::Exclusive, OpenMode::ReadLock}) {
+            BinaryFile f;
+            EXPECT_EQ(ErrorOf([&] { f.Open(file, mode); }), ENXIO);
+            EXPECT_EQ(ErrorOf([&] { f.OpenExisting(file, mode); }), ENXIO);
+        }
+        char events[4096];
+        EXPECT_LT(::read(watch, events, sizeof events), 0) << "the node was opened";
+        EXPECT_EQ(errno, EAGAIN);
+        // The watch itself sees opens: a real one shows.
+        // (A folder mounted without devices refuses the device's open.)
+        const int opened = ::open(file.c_str(), O_RDWR | O_NONBLOCK);
+        if (node.kind == S_IFIFO) {
+            ASSERT_GE(opened, 0);
+        }
+        if (opened >= 0) {
+            ::close(opened);
+            EXPECT_GT(::read(watch, events, sizeof events), 0);
+        }
+        ::close(watch);
+    }
+}
 
 TEST_F(BinaryFileTest, ALinkToAFileIsFollowed) {
     test::WriteBytes(folder / "target.dat", {0x01, 0x02});
