@@ -102,6 +102,9 @@ MUTATIONS = [
     ("worst-ge", "records/HiScoreRecord.cpp", [("return rowTen > ten || (rowTen == ten && rowYmd <= ymdText);", "return rowTen >= ten || (rowTen == ten && rowYmd <= ymdText);")], SCORES),
     ("merge-three-players", "scores/ScoreFile.cpp", [("for (int k = 0; k < 4; ++k) InsertBest(record, *names[k], ymd, totals[k]);", "for (int k = 0; k < 3; ++k) InsertBest(record, *names[k], ymd, totals[k]);")], SCORES),
     ("total-wraps", "scores/ScoreFile.cpp", [("return static_cast<std::int16_t>(std::clamp<int>(total, std::numeric_limits<std::int16_t>::min(),\n                                                     std::numeric_limits<std::int16_t>::max()));", "return static_cast<std::int16_t>(total);")], SCORES),
+    ("hs-worst-two-red", "scores/frm_HScore.cpp", [("i <= 2 ? Red : White", "i <= 1 ? Red : White")], ["scores_tests"]),
+    ("hs-cyan-green-swapped", "scores/frm_HScore.cpp", [("i == 1 ? Cyan : i == 2 ? Green : White", "i == 1 ? Green : i == 2 ? Cyan : White")], ["scores_tests"]),
+    ("hs-worst-row-step", "scores/frm_HScore.cpp", [("DefineRow(worst, i, 3360 + 240 * i,", "DefineRow(worst, i, 3360 + 250 * i,")], ["scores_tests"]),
     ("grouping-of-4", "scores/ScoreFormat.cpp", [("(digits.size() - i) % 3 == 0", "(digits.size() - i) % 4 == 0")], SCORES),
     ("right-align-cut", "scores/ScoreFormat.cpp", [("if (text.size() >= width) return std::u16string(text.substr(0, width));", "if (text.size() >= width) return std::u16string(text.substr(0, width - 1));")], SCORES),
     # --- settings ---
