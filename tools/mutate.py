@@ -9,6 +9,7 @@ BUILD_DIR is a configured build tree with the tests (-DVEK_BUILD_TESTS=ON).
 Nothing is committed; every file is restored even when the run is stopped.
 """
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -352,7 +353,15 @@ def folder_of(path):
     return os.path.dirname(path)
 
 
+def stop(signum, frame):
+    raise KeyboardInterrupt(f"signal {signum}")
+
+
 def main():
+    # A stop by any of these signals still puts the mutated file back. A
+    # background job of a shell ignores SIGINT unless it is set here.
+    for signum in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(signum, stop)
     build = sys.argv[1]
     only = sys.argv[2].split(",") if len(sys.argv) > 2 else []
     results = []
