@@ -51,6 +51,45 @@ TEST(CardPictureSpecs, EachIndexShowsItsCard) {
     }
 }
 
+TEST(CardPictureSpecs, EveryPictureShowsItsCard) {
+    // Every one of the 55 pictures, so that one entry changed fails on its
+    // own. Picture colour x 13 + kind.
+    const Color colours[4] = {Blue, Green, Red, Yellow};
+    const char16_t* const big[13] = {u"0", u"1", u"2", u"3", u"4", u"5", u"6",
+                                     u"7", u"8", u"9", u"D", u"R", u"S"};
+    const char16_t* const corner[13] = {u"0", u"1", u"2", u"3", u"4",    u"5",       u"6",
+                                        u"7", u"8", u"9", u"Draw", u"Reverse", u"Skip"};
+    const auto pictures = CardPictureSpecs();
+    ASSERT_EQ(pictures.size(), 55u);
+    for (int colour = 0; colour < 4; ++colour) {
+        for (int kind = 0; kind < 13; ++kind) {
+            const int index = 13 * colour + kind;
+            SCOPED_TRACE(::testing::Message() << "picture " << index);
+            const auto* face = std::get_if<CardFace>(&pictures[static_cast<std::size_t>(index)]);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(face->kind, Kind::Coloured);
+            EXPECT_TRUE(face->colour == colours[colour]);
+            EXPECT_EQ(face->big, big[kind]);
+            EXPECT_EQ(face->corner, corner[kind]);
+        }
+    }
+    const struct {
+        int index;
+        Kind kind;
+        const char16_t* big;
+        const char16_t* corner;
+    } black[] = {{52, Kind::Wild, u"C", u"Color"}, {53, Kind::Wild, u"D", u"Draw"}, {54, Kind::Back, u"", u""}};
+    for (const auto& b : black) {
+        SCOPED_TRACE(::testing::Message() << "picture " << b.index);
+        const auto* face = std::get_if<CardFace>(&pictures[static_cast<std::size_t>(b.index)]);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->kind, b.kind);
+        EXPECT_TRUE(face->colour == Black);
+        EXPECT_EQ(face->big, b.big);
+        EXPECT_EQ(face->corner, b.corner);
+    }
+}
+
 TEST(CardPictureSpecs, WildCardsAndBackCarryTheFourColourDisc) {
     const auto pictures = CardPictureSpecs();
     ASSERT_EQ(pictures.size(), 55u);
@@ -68,6 +107,20 @@ TEST(CardPictureSpecs, ArrowsPointTheWayAsked) {
     EXPECT_EQ(std::get<forms::ArrowIcon>(ArrowSpec(true)).pointsLeft, true);
     EXPECT_EQ(std::get<forms::ArrowIcon>(ArrowSpec(false)).pointsLeft, false);
     EXPECT_TRUE(std::holds_alternative<forms::ProgramIcon>(ProgramIconSpec()));
+}
+
+TEST(CardPictureSpecs, TheIconFansTheBackABlueThreeAndARedSeven) {
+    const forms::PictureSpec picture = ProgramIconSpec();
+    const auto* icon = std::get_if<forms::ProgramIcon>(&picture);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(icon->fan.size(), 3u);
+    EXPECT_EQ(icon->fan[0].kind, Kind::Back);
+    EXPECT_EQ(icon->fan[1].kind, Kind::Coloured);
+    EXPECT_TRUE(icon->fan[1].colour == Blue);
+    EXPECT_EQ(icon->fan[1].big, u"3");
+    EXPECT_EQ(icon->fan[2].kind, Kind::Coloured);
+    EXPECT_TRUE(icon->fan[2].colour == Red);
+    EXPECT_EQ(icon->fan[2].big, u"7");
 }
 
 }  // namespace

@@ -47,6 +47,27 @@ TEST(SetCardInfo, EachColourBlockHoldsTheDeckOfOneColour) {
     }
 }
 
+TEST(SetCardInfo, EachPlaceOfAColourBlockHoldsItsKind) {
+    // Place 0 the 0, places 2k-1 and 2k the number k, 19-20 Draw, 21-22 Reverse, 23-24 Skip.
+    const int kindAt[25] = {0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12};
+    TableState t;
+    for (int colour = 0; colour < 4; ++colour) {
+        for (int place = 0; place < 25; ++place) {
+            const int card = 25 * colour + place;
+            SetCardInfo(t, card);
+            EXPECT_EQ(t.CardCol, colour) << "card " << card;
+            EXPECT_EQ(t.CardNum, kindAt[place]) << "card " << card;
+            EXPECT_EQ(t.CardImgNo, 13 * colour + kindAt[place]) << "card " << card;
+        }
+    }
+    for (int card = 100; card <= 107; ++card) {
+        SetCardInfo(t, card);
+        EXPECT_EQ(t.CardCol, 4) << "card " << card;
+        EXPECT_EQ(t.CardNum, card < 104 ? 52 : 53) << "card " << card;
+        EXPECT_EQ(t.CardImgNo, card < 104 ? 52 : 53) << "card " << card;
+    }
+}
+
 TEST(GameRecord, StartsWithNulNamesAndNoWinner) {
     GameRecord g;
     EXPECT_EQ(g.Name2, std::u16string(14, u'\0'));

@@ -16,18 +16,12 @@
 #include <vector>
 
 #include "platform/qt/QtPump.h"
+#include "tests/support/TestApplication.h"
 
 namespace vek {
 namespace {
 
-void EnsureApplication() {
-    if (QCoreApplication::instance()) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+using qt::EnsureApplication;
 
 // The local zone for one test; the one before comes back afterwards.
 class ZoneScope {
@@ -69,6 +63,22 @@ timespec WallClock() {
     return ts;
 }
 
+// Takes `read()` between two readings of the wall clock in the same second
+// (a reading that straddles a second is taken again) and hands the three to
+// `check`. False: no round stayed within one second.
+template <class Read, class Check>
+bool ReadWithinOneSecond(Read read, Check check) {
+    for (int round = 0; round < 5; ++round) {
+        const timespec before = WallClock();
+        const auto got = read();
+        const timespec after = WallClock();
+        if (before.tv_sec != after.tv_sec) continue;
+        check(before, got, after);
+        return true;
+    }
+    return false;
+}
+
 // Waits on the pump itself, at most a few seconds, until done() holds. Qt's
 // own timers below call Wake, as the pump's events end a wait by themselves.
 bool WaitUntil(QtPump& pump, const std::function<bool()>& done) {
@@ -92,24 +102,19 @@ TEST_F(QtPumpRealClock, NowIsTheLocalDateAndTimeOfTheWallClock) {
     for (const Zone& zone : kZones) {
         SCOPED_TRACE(zone.tz);
         ZoneScope scope(zone.tz);
-        bool compared = false;
-        // A reading that straddles a second is taken again.
-        for (int round = 0; round < 5 && !compared; ++round) {
-            const timespec before = WallClock();
-            const DateTime now = pump.Now();
-            const timespec after = WallClock();
-            if (before.tv_sec != after.tv_sec) continue;
-            const QDateTime expected = QDateTime::fromSecsSinceEpoch(before.tv_sec, QTimeZone(zone.east));
-            EXPECT_EQ(now.year, expected.date().year());
-            EXPECT_EQ(now.month, expected.date().month());
-            EXPECT_EQ(now.day, expected.date().day());
-            EXPECT_EQ(now.hour, expected.time().hour());
-            EXPECT_EQ(now.minute, expected.time().minute());
-            // The whole second as the calendar has it, the fraction between the two readings.
-            EXPECT_GE(now.second, expected.time().second() + before.tv_nsec / 1e9);
-            EXPECT_LE(now.second, expected.time().second() + after.tv_nsec / 1e9);
-            compared = true;
-        }
+        const bool compared = ReadWithinOneSecond(
+            [&] { return pump.Now(); },
+            [&](const timespec& before, const DateTime& now, const timespec& after) {
+                const QDateTime expected = QDateTime::fromSecsSinceEpoch(before.tv_sec, QTimeZone(zone.east));
+                EXPECT_EQ(now.year, expected.date().year());
+                EXPECT_EQ(now.month, expected.date().month());
+                EXPECT_EQ(now.day, expected.date().day());
+                EXPECT_EQ(now.hour, expected.time().hour());
+                EXPECT_EQ(now.minute, expected.time().minute());
+                // The whole second as the calendar has it, the fraction between the two readings.
+                EXPECT_GE(now.second, expected.time().second() + before.tv_nsec / 1e9);
+                EXPECT_LE(now.second, expected.time().second() + after.tv_nsec / 1e9);
+            });
         EXPECT_TRUE(compared);
     }
 }
@@ -121,19 +126,15 @@ TEST_F(QtPumpRealClock, SecondsSinceMidnightAreTheLocalTimeOfDay) {
     for (const Zone& zone : kZones) {
         SCOPED_TRACE(zone.tz);
         ZoneScope scope(zone.tz);
-        bool compared = false;
-        for (int round = 0; round < 5 && !compared; ++round) {
-            const timespec before = WallClock();
-            const float got = pump.SecondsSinceMidnight();
-            const timespec after = WallClock();
-            if (before.tv_sec != after.tv_sec) continue;
-            // Local seconds of the day straight from the C library's count, without its calendar.
-            const long long local = static_cast<long long>(before.tv_sec) + zone.east;
-            const double day = static_cast<double>(((local % 86400) + 86400) % 86400);
-            EXPECT_GE(got, day + before.tv_nsec / 1e9 - kFloat);
-            EXPECT_LE(got, day + after.tv_nsec / 1e9 + kFloat);
-            compared = true;
-        }
+        const bool compared = ReadWithinOneSecond(
+            [&] { return pump.SecondsSinceMidnight(); },
+            [&](const timespec& before, float got, const timespec& after) {
+                // Local seconds of the day straight from the C library's count, without its calendar.
+                const long long local = static_cast<long long>(before.tv_sec) + zone.east;
+                const double day = static_cast<double>(((local % 86400) + 86400) % 86400);
+                EXPECT_GE(got, day + before.tv_nsec / 1e9 - kFloat);
+                EXPECT_LE(got, day + after.tv_nsec / 1e9 + kFloat);
+            });
         EXPECT_TRUE(compared);
     }
 }

@@ -6,19 +6,12 @@
 #include <cstdlib>
 
 #include "platform/qt/QtPump.h"
+#include "tests/support/TestApplication.h"
 
 namespace vek {
 namespace {
 
-// One application for the whole test program; other suites may have made it already.
-void EnsureApplication() {
-    if (QCoreApplication::instance()) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "platform_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
+using qt::EnsureApplication;
 
 class QtPumpTest : public ::testing::Test {
 protected:

@@ -7,7 +7,7 @@
 
 #include "core/CardPictures.h"
 #include "platform/qt/PicturePainter.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 
 namespace vek::qt {
 namespace {

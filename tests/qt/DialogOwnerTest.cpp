@@ -9,7 +9,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/qt/TestForms.h"
 
 // A modal window must stay above the window it was opened from under any
@@ -25,10 +25,8 @@ public:
 
 QWindow* HandleOf(const forms::Form& form) { return PeerOf(form).Window()->windowHandle(); }
 
-class DialogOwnerTest : public ::testing::Test {
+class DialogOwnerTest : public QtFormsTest {
 protected:
-    DialogOwnerTest() : env(pump, backend) {}
-    ~DialogOwnerTest() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // Shows `dialog` modally, runs `look` while it is up, then closes it.
     void WhileShown(Dialog& dialog, std::function<void()> look) {
@@ -39,15 +37,6 @@ protected:
         dialog.ShowModal();
     }
 
-    static int EnsureApp() {
-        EnsureApplication();
-        return 0;
-    }
-
-    int app_ = EnsureApp();  // before the backend, which needs the application
-    QtPump pump;
-    QtBackend backend;
-    forms::Environment env;
 };
 
 TEST_F(DialogOwnerTest, ModalDialogIsADialogWindowTransientForItsOwner) {

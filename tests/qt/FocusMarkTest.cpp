@@ -11,7 +11,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/qt/TestForms.h"
 
 // Enter in the name box moves the focus to OK; OK must then show the focus

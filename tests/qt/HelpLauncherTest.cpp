@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "platform/qt/HelpOpener.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/support/TempFolder.h"
 
 namespace vek::qt {

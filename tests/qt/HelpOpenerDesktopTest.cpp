@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/qt/HelpOpener.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/support/TempFolder.h"
 
 namespace vek::qt {

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "platform/qt/HelpOpener.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/support/TempFolder.h"
 
 // Before handing the document over, the opener asks the desktop's file-type

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "platform/qt/KeyCodes.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 
 namespace vek::qt {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/qt/TestForms.h"
 
 namespace vek::qt {
@@ -34,10 +34,8 @@ public:
     forms::Label lbl;
 };
 
-class LabelInkTest : public ::testing::Test {
+class LabelInkTest : public QtFormsTest {
 protected:
-    LabelInkTest() : env(pump, backend) {}
-    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // Columns of the label with any pixel other than white, and the pixels of `ink`.
     struct Ink {
@@ -55,10 +53,6 @@ protected:
         return found;
     }
 
-    int app_ = (EnsureApplication(), 0);
-    QtPump pump;
-    QtBackend backend;
-    forms::Environment env;
 };
 
 TEST_F(LabelInkTest, AlignmentPlacesTheTextLeftCentreOrRight) {

@@ -8,7 +8,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 
 namespace vek::qt {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include <QColor>
 #include <QSet>
 #include <memory>

@@ -3,7 +3,8 @@
 #include <QAction>
 #include <QApplication>
 
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
+#include "tests/qt/TestMouse.h"
 #include <QImage>
 #include <QInputDevice>
 #include <QKeyEvent>
@@ -11,8 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPointingDevice>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -155,14 +154,7 @@ protected:
         QCoreApplication::sendEvent(target, &release);
     }
 
-    void Click(QWidget* target, QPoint at) {
-        QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier, &mouse);
-        QCoreApplication::sendEvent(target, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier, &mouse);
-        QCoreApplication::sendEvent(target, &release);
-    }
+    void Click(QWidget* target, QPoint at) { mouse.Click(target, at); }
 
     static int EnsureApp() {
         EnsureApplication();
@@ -170,16 +162,10 @@ protected:
     }
 
     int app_ = EnsureApp();
-    // Devices of our own: Qt's made-up default ones would outlive the
+    // A keyboard of our own: Qt's made-up default one would outlive the
     // application's statics at exit.
     QInputDevice keyboard{QStringLiteral("test keyboard"), 1, QInputDevice::DeviceType::Keyboard};
-    QPointingDevice mouse{QStringLiteral("test mouse"),
-                          2,
-                          QInputDevice::DeviceType::Mouse,
-                          QPointingDevice::PointerType::Generic,
-                          QInputDevice::Capability::Position,
-                          1,
-                          3};
+    TestMouse mouse{QStringLiteral("test mouse"), 2};
     QtPump pump;
     QtBackend backend;
     forms::Environment env;

@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "platform/qt/QtPump.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 
 namespace vek {
 namespace {

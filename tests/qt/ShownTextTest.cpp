@@ -13,7 +13,8 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
+#include "tests/qt/TestForms.h"
 
 namespace vek::qt {
 namespace {
@@ -36,16 +37,9 @@ public:
     forms::CommandButton cmd_Ok;
 };
 
-class ShownTextTest : public ::testing::Test {
+class ShownTextTest : public QtFormsTest {
 protected:
-    ShownTextTest() : env(pump, backend) {}
-    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    // The application object must exist before the backend.
-    bool app = (EnsureApplication(), true);
-    QtPump pump;
-    QtBackend backend;
-    forms::Environment env;
 };
 
 TEST_F(ShownTextTest, TextsEndAtTheirFirstNul) {

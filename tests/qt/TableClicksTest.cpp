@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
-#include <QPointingDevice>
 
 #include "platform/forms/Form.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/qt/TestForms.h"
+#include "tests/qt/TestMouse.h"
 
 namespace vek::qt {
 namespace {
@@ -45,35 +44,20 @@ public:
     int aClicks = 0, bClicks = 0, cardClicks = 0, overClicks = 0;
 };
 
-class TableClicksTest : public ::testing::Test {
+class TableClicksTest : public QtFormsTest {
 protected:
-    TableClicksTest() : env(pump, backend) {}
-    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void Mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier, &mouse);
-        QCoreApplication::sendEvent(target, &event);
+        mouse.Send(target, type, at, button);
     }
     void Click(QWidget* target, QPoint down, QPoint up, Qt::MouseButton button = Qt::LeftButton) {
-        Mouse(target, QEvent::MouseButtonPress, down, button);
-        Mouse(target, QEvent::MouseButtonRelease, up, button);
+        mouse.Click(target, down, up, button);
     }
     forms::Picture Card() {
         return env.Pictures().Add(forms::CardFace{forms::CardFace::Kind::Back, {}, u"", u""});
     }
 
-    int app_ = (EnsureApplication(), 0);
-    QPointingDevice mouse{QStringLiteral("clicks mouse"),
-                          3,
-                          QInputDevice::DeviceType::Mouse,
-                          QPointingDevice::PointerType::Generic,
-                          QInputDevice::Capability::Position,
-                          1,
-                          3};
-    QtPump pump;
-    QtBackend backend;
-    forms::Environment env;
+    TestMouse mouse{QStringLiteral("clicks mouse"), 3};
 };
 
 TEST_F(TableClicksTest, APressAndReleaseOnTheSameControlClickIt) {

@@ -19,7 +19,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/support/TempFolder.h"
 
 namespace vek::qt {

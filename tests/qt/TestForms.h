@@ -1,14 +1,33 @@
 #pragma once
-// Small forms and helpers that several Qt tests share: a table-sized owner
-// window, a name-dialog-sized dialog with one OK button, and waiting for
-// offscreen activation.
+// Small forms and helpers that several Qt tests share: a fixture with the
+// real pump and backend, a table-sized owner window, a name-dialog-sized
+// dialog with one OK button, and waiting for offscreen activation.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QWidget>
 
+#include "platform/forms/Environment.h"
 #include "platform/forms/Form.h"
+#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormPeer.h"
+#include "platform/qt/QtPump.h"
+#include "tests/support/TestApplication.h"
 
 namespace vek::qt {
+
+// The forms' environment on the real Qt pump and backend. The windows of
+// forms unloaded during a test are deleted after it.
+class QtFormsTest : public ::testing::Test {
+protected:
+    QtFormsTest() : env(pump, backend) {}
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    int app_ = (EnsureApplication(), 0);  // before the backend, which needs the application
+    QtPump pump;
+    QtBackend backend;
+    forms::Environment env;
+};
 
 class OwnerForm : public forms::Form {
 public:

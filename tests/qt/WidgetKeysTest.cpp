@@ -13,7 +13,7 @@
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/qt/TestForms.h"
 
 namespace vek::qt {
@@ -57,10 +57,8 @@ public:
     int clicks = 0;
 };
 
-class WidgetKeysTest : public ::testing::Test {
+class WidgetKeysTest : public QtFormsTest {
 protected:
-    WidgetKeysTest() : env(pump, backend) {}
-    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void Key(QWidget* target, int key, const QString& text = QString(),
              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -70,11 +68,7 @@ protected:
         QCoreApplication::sendEvent(target, &release);
     }
 
-    int app_ = (EnsureApplication(), 0);
     QInputDevice keyboard{QStringLiteral("keys keyboard"), 4, QInputDevice::DeviceType::Keyboard};
-    QtPump pump;
-    QtBackend backend;
-    forms::Environment env;
 };
 
 TEST_F(WidgetKeysTest, ReturnAndEnterPressTheFocusedButton) {

@@ -24,7 +24,7 @@
 #include "settings/frm_Player.h"
 #include "settings/frm_Speed.h"
 #include "settings/frm_Ver.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/qt/TestForms.h"
 #include "tests/support/Harness.h"
 
@@ -139,10 +139,8 @@ TEST(FrameParts, ControlBoxAndBorderDecideTheButtons) {
     EXPECT_EQ(MessageBoxParts(), kCloseOnly);
 }
 
-class WindowFrameOnQt : public ::testing::Test {
+class WindowFrameOnQt : public QtFormsTest {
 protected:
-    WindowFrameOnQt() : env(pump, backend) {}
-    ~WindowFrameOnQt() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     struct SeenBox {
         bool shown = false;
@@ -168,15 +166,6 @@ protected:
         return seen;
     }
 
-    static int EnsureApp() {
-        EnsureApplication();
-        return 0;
-    }
-
-    int app_ = EnsureApp();  // before the backend, which needs the application
-    QtPump pump;
-    QtBackend backend;
-    forms::Environment env;
 };
 
 TEST_F(WindowFrameOnQt, ErrorBoxBeforeAnyWindowIsAnOrdinaryWindowOfItsOwn) {

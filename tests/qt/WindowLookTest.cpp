@@ -18,7 +18,7 @@
 #include "platform/qt/QtConvert.h"
 #include "platform/qt/QtFormPeer.h"
 #include "platform/qt/QtPump.h"
-#include "tests/qt/TestApplication.h"
+#include "tests/support/TestApplication.h"
 #include "tests/qt/TestForms.h"
 
 namespace vek::qt {
