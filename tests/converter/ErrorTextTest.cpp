@@ -36,10 +36,7 @@ TEST_P(ErrorTexts, NameTheFileTheStepAndTheCause) {
         end = ClickOk();
     }
     EXPECT_EQ(end, 1);
-    ASSERT_EQ(backend.messageBoxes.size(), 1u);
-    EXPECT_EQ(backend.messageBoxes[0].prompt, c.prompt);
-    EXPECT_EQ(backend.messageBoxes[0].title, u"Recmig32");
-    EXPECT_EQ(backend.messageBoxes[0].style, 16);
+    ASSERT_NO_FATAL_FAILURE(ExpectErrorBoxSaying(c.prompt));
     EXPECT_FALSE(ctx.file1.IsOpen());
 }
 

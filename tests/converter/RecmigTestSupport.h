@@ -51,6 +51,14 @@ protected:
         return Ends([&] { form->cmd_Ok.RaiseClick(); });
     }
 
+    // The program's one error box, saying `prompt`.
+    void ExpectErrorBoxSaying(const std::u16string& prompt) const {
+        ASSERT_EQ(backend.messageBoxes.size(), 1u);
+        EXPECT_EQ(backend.messageBoxes[0].prompt, prompt);
+        EXPECT_EQ(backend.messageBoxes[0].title, u"Recmig32");
+        EXPECT_EQ(backend.messageBoxes[0].style, 16);
+    }
+
     std::set<std::string> FilesInFolder() const {
         std::set<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(folder.Path()))
