@@ -47,8 +47,8 @@ CardFace BlackFace(CardFace::Kind kind, std::u16string big, std::u16string corne
 
 Color CardColour(int colour) { return Bodies[colour]; }
 
-std::vector<forms::PictureSpec> CardPictureSpecs() {
-    std::vector<forms::PictureSpec> pictures;
+std::vector<forms::PictureDesign> CardPictureDesigns() {
+    std::vector<forms::PictureDesign> pictures;
     pictures.reserve(PictureCount);
     for (int colour = 0; colour < ColourCount; ++colour) {
         for (int kind = 0; kind < KindsPerColour; ++kind) pictures.emplace_back(ColouredFace(colour, kind));
@@ -59,13 +59,13 @@ std::vector<forms::PictureSpec> CardPictureSpecs() {
     return pictures;
 }
 
-forms::PictureSpec ProgramIconSpec() {
+forms::PictureDesign ProgramIconDesign() {
     // A little hand: the back, a blue 3 and a red 7 on top.
     forms::ProgramIcon icon;
     icon.fan = {BlackFace(CardFace::Kind::Back, u"", u""), ColouredFace(0, 3), ColouredFace(2, 7)};
     return icon;
 }
 
-forms::PictureSpec ArrowSpec(bool pointsLeft) { return forms::ArrowIcon{pointsLeft}; }
+forms::PictureDesign ArrowDesign(bool pointsLeft) { return forms::ArrowIcon{pointsLeft}; }
 
 }  // namespace vek

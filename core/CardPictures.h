@@ -12,9 +12,9 @@ forms::Color CardColour(int colour);
 
 // Picture index colour x 13 + kind (kinds 0..9, 10 Draw, 11 Reverse, 12 Skip),
 // then 52 Color, 53 ColorDraw and 54 the card back.
-std::vector<forms::PictureSpec> CardPictureSpecs();
+std::vector<forms::PictureDesign> CardPictureDesigns();
 
-forms::PictureSpec ProgramIconSpec();
-forms::PictureSpec ArrowSpec(bool pointsLeft);
+forms::PictureDesign ProgramIconDesign();
+forms::PictureDesign ArrowDesign(bool pointsLeft);
 
 }  // namespace vek

@@ -7,10 +7,10 @@ namespace vek {
 TablePictures RegisterTablePictures(forms::PictureStore& store) {
     // The table's pictures are the first of the store, drawn once per run.
     if (store.Count() == 0) {
-        for (const auto& picture : CardPictureSpecs()) store.Add(picture);
-        store.Add(ProgramIconSpec());
-        store.Add(ArrowSpec(true));
-        store.Add(ArrowSpec(false));
+        for (const auto& picture : CardPictureDesigns()) store.Add(picture);
+        store.Add(ProgramIconDesign());
+        store.Add(ArrowDesign(true));
+        store.Add(ArrowDesign(false));
     }
     auto handleAt = [](int i) { return static_cast<forms::Picture>(i + 1); };
     TablePictures pictures;

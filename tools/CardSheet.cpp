@@ -18,7 +18,7 @@ constexpr int CardW = 72;
 constexpr int CardH = 100;
 
 QImage PaintSheet() {
-    const auto cards = vek::CardPictureSpecs();
+    const auto cards = vek::CardPictureDesigns();
     const int rows = (static_cast<int>(cards.size()) + Columns - 1) / Columns;
     const int iconRowTop = Gap + rows * (CardH + Gap);
     const int handTop = iconRowTop + 64 + 2 * Gap;
@@ -32,9 +32,9 @@ QImage PaintSheet() {
         p.drawImage(x, y, vek::qt::PaintPicture(cards[static_cast<std::size_t>(i)]));
     }
     // The icons at their own size and doubled, pixel for pixel.
-    const QImage icons[] = {vek::qt::PaintPicture(vek::ProgramIconSpec()),
-                            vek::qt::PaintPicture(vek::ArrowSpec(true)),
-                            vek::qt::PaintPicture(vek::ArrowSpec(false))};
+    const QImage icons[] = {vek::qt::PaintPicture(vek::ProgramIconDesign()),
+                            vek::qt::PaintPicture(vek::ArrowDesign(true)),
+                            vek::qt::PaintPicture(vek::ArrowDesign(false))};
     int x = Gap;
     for (const QImage& icon : icons) {
         p.drawImage(x, iconRowTop, icon);

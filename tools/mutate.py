@@ -246,7 +246,7 @@ MUTATIONS = [
     ("co-fatal-keeps-file", "core/Helpers.cpp", [("    ctx.file1.Discard();\n    const auto prompt", "    const auto prompt")], CORE),
     ("co-retry-ge", "core/Helpers.h", [("if (ctx.RetrySu > RetryMax)", "if (ctx.RetrySu >= RetryMax)")], CORE),
     ("co-pictures-from-0", "core/TablePictures.cpp", [("return static_cast<forms::Picture>(i + 1);", "return static_cast<forms::Picture>(i);")], CORE),
-    ("co-arrows-swapped", "core/TablePictures.cpp", [("        store.Add(ArrowSpec(true));\n        store.Add(ArrowSpec(false));", "        store.Add(ArrowSpec(false));\n        store.Add(ArrowSpec(true));")], CORE),
+    ("co-arrows-swapped", "core/TablePictures.cpp", [("        store.Add(ArrowDesign(true));\n        store.Add(ArrowDesign(false));", "        store.Add(ArrowDesign(false));\n        store.Add(ArrowDesign(true));")], CORE),
     # --- platform/qt ---
     ("qt-f1-code", "platform/qt/KeyCodes.cpp", [("constexpr int kF1 = 112;", "constexpr int kF1 = 111;")], QT),
     ("qt-alt-mask-8", "platform/qt/KeyCodes.cpp", [("if (m & Qt::AltModifier) mask |= 4;", "if (m & Qt::AltModifier) mask |= 8;")], QT),

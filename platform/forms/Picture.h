@@ -39,17 +39,17 @@ struct ProgramIcon {
     bool operator==(const ProgramIcon&) const = default;
 };
 
-using PictureSpec = std::variant<CardFace, ArrowIcon, ProgramIcon>;
+using PictureDesign = std::variant<CardFace, ArrowIcon, ProgramIcon>;
 
 class PictureStore {
 public:
-    Picture Add(PictureSpec picture);
-    const PictureSpec& Get(Picture handle) const;  // handle must be valid
+    Picture Add(PictureDesign picture);
+    const PictureDesign& Get(Picture handle) const;  // handle must be valid
     bool Has(Picture handle) const;
-    int Count() const { return static_cast<int>(specs_.size()); }
+    int Count() const { return static_cast<int>(designs_.size()); }
 
 private:
-    std::vector<PictureSpec> specs_;
+    std::vector<PictureDesign> designs_;
 };
 
 }  // namespace vek::forms

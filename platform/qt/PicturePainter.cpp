@@ -271,7 +271,7 @@ QImage PaintProgramIcon(const forms::ProgramIcon& icon) {
 
 }  // namespace
 
-QImage PaintPicture(const forms::PictureSpec& description) {
+QImage PaintPicture(const forms::PictureDesign& description) {
     return std::visit(
         [](const auto& picture) -> QImage {
             using T = std::decay_t<decltype(picture)>;

@@ -8,6 +8,6 @@
 
 namespace vek::qt {
 
-QImage PaintPicture(const forms::PictureSpec& description);
+QImage PaintPicture(const forms::PictureDesign& description);
 
 }  // namespace vek::qt

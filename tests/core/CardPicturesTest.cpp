@@ -26,7 +26,7 @@ struct Expected {
     std::u16string corner;
 };
 
-TEST(CardPictureSpecs, EachIndexShowsItsCard) {
+TEST(CardPictureDesigns, EachIndexShowsItsCard) {
     const Expected table[] = {
         {0, Kind::Coloured, Blue, u"0", u"0"},       {9, Kind::Coloured, Blue, u"9", u"9"},
         {10, Kind::Coloured, Blue, u"D", u"Draw"},   {11, Kind::Coloured, Blue, u"R", u"Reverse"},
@@ -38,7 +38,7 @@ TEST(CardPictureSpecs, EachIndexShowsItsCard) {
         {52, Kind::Wild, Black, u"C", u"Color"},     {53, Kind::Wild, Black, u"D", u"Draw"},
         {54, Kind::Back, Black, u"", u""},
     };
-    const auto pictures = CardPictureSpecs();
+    const auto pictures = CardPictureDesigns();
     ASSERT_EQ(pictures.size(), 55u);
     for (const auto& e : table) {
         SCOPED_TRACE(e.index);
@@ -51,7 +51,7 @@ TEST(CardPictureSpecs, EachIndexShowsItsCard) {
     }
 }
 
-TEST(CardPictureSpecs, EveryPictureShowsItsCard) {
+TEST(CardPictureDesigns, EveryPictureShowsItsCard) {
     // Every one of the 55 pictures, so that one entry changed fails on its
     // own. Picture colour x 13 + kind.
     const Color colours[4] = {Blue, Green, Red, Yellow};
@@ -59,7 +59,7 @@ TEST(CardPictureSpecs, EveryPictureShowsItsCard) {
                                      u"7", u"8", u"9", u"D", u"R", u"S"};
     const char16_t* const corner[13] = {u"0", u"1", u"2", u"3", u"4",    u"5",       u"6",
                                         u"7", u"8", u"9", u"Draw", u"Reverse", u"Skip"};
-    const auto pictures = CardPictureSpecs();
+    const auto pictures = CardPictureDesigns();
     ASSERT_EQ(pictures.size(), 55u);
     for (int colour = 0; colour < 4; ++colour) {
         for (int kind = 0; kind < 13; ++kind) {
@@ -90,8 +90,8 @@ TEST(CardPictureSpecs, EveryPictureShowsItsCard) {
     }
 }
 
-TEST(CardPictureSpecs, WildCardsAndBackCarryTheFourColourDisc) {
-    const auto pictures = CardPictureSpecs();
+TEST(CardPictureDesigns, WildCardsAndBackCarryTheFourColourDisc) {
+    const auto pictures = CardPictureDesigns();
     ASSERT_EQ(pictures.size(), 55u);
     for (int index : {52, 53, 54}) {
         SCOPED_TRACE(index);
@@ -103,14 +103,14 @@ TEST(CardPictureSpecs, WildCardsAndBackCarryTheFourColourDisc) {
     }
 }
 
-TEST(CardPictureSpecs, ArrowsPointTheWayAsked) {
-    EXPECT_EQ(std::get<forms::ArrowIcon>(ArrowSpec(true)).pointsLeft, true);
-    EXPECT_EQ(std::get<forms::ArrowIcon>(ArrowSpec(false)).pointsLeft, false);
-    EXPECT_TRUE(std::holds_alternative<forms::ProgramIcon>(ProgramIconSpec()));
+TEST(CardPictureDesigns, ArrowsPointTheWayAsked) {
+    EXPECT_EQ(std::get<forms::ArrowIcon>(ArrowDesign(true)).pointsLeft, true);
+    EXPECT_EQ(std::get<forms::ArrowIcon>(ArrowDesign(false)).pointsLeft, false);
+    EXPECT_TRUE(std::holds_alternative<forms::ProgramIcon>(ProgramIconDesign()));
 }
 
-TEST(CardPictureSpecs, TheIconFansTheBackABlueThreeAndARedSeven) {
-    const forms::PictureSpec picture = ProgramIconSpec();
+TEST(CardPictureDesigns, TheIconFansTheBackABlueThreeAndARedSeven) {
+    const forms::PictureDesign picture = ProgramIconDesign();
     const auto* icon = std::get_if<forms::ProgramIcon>(&picture);
     ASSERT_NE(icon, nullptr);
     ASSERT_EQ(icon->fan.size(), 3u);

@@ -45,7 +45,7 @@ TEST(TablePictures, LaterRegistrationsFindThePicturesAgain) {
 }
 
 TEST(ProgramIcon, FansTheBackABlueThreeAndARedSevenOnTop) {
-    const auto icon = std::get<forms::ProgramIcon>(ProgramIconSpec());
+    const auto icon = std::get<forms::ProgramIcon>(ProgramIconDesign());
     ASSERT_EQ(icon.fan.size(), 3u);
     EXPECT_EQ(icon.fan[0].kind, CardFace::Kind::Back);
     EXPECT_EQ(icon.fan[1].colour, Blue);

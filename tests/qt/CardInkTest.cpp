@@ -20,7 +20,7 @@ constexpr int BlueSix = 6, BlueSeven = 7, BlueEight = 8, BlueNine = 9, YellowSev
 
 QImage Card(int index) {
     EnsureApplication();
-    return PaintPicture(CardPictureSpecs()[static_cast<std::size_t>(index)]);
+    return PaintPicture(CardPictureDesigns()[static_cast<std::size_t>(index)]);
 }
 
 // Pixels of `colour` in the rectangle; the top-left corner sign lies within

@@ -28,7 +28,7 @@ forms::CardFace RedSeven() {
 
 TEST(PaintPicture, CardsAre72By100InAtMost16OpaqueColours) {
     EnsureApplication();
-    for (const auto& picture : CardPictureSpecs()) {
+    for (const auto& picture : CardPictureDesigns()) {
         const QImage image = PaintPicture(picture);
         ASSERT_EQ(image.size(), QSize(72, 100));
         QSet<QRgb> colours;
@@ -82,7 +82,7 @@ TEST(PaintPicture, ArrowsAre32By32AndPointTheirWay) {
 
 TEST(PaintPicture, ProgramIconIs32By32WithTransparentCorners) {
     EnsureApplication();
-    const QImage icon = PaintPicture(ProgramIconSpec());
+    const QImage icon = PaintPicture(ProgramIconDesign());
     ASSERT_EQ(icon.size(), QSize(32, 32));
     EXPECT_TRUE(IsTransparent(icon, 0, 0));
     EXPECT_TRUE(IsTransparent(icon, 31, 0));
